@@ -1,0 +1,7 @@
+add_library(gb_warnings INTERFACE)
+target_compile_options(gb_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+  -Wimplicit-fallthrough)
+if(GAMEBOX_WERROR)
+  target_compile_options(gb_warnings INTERFACE -Werror)
+endif()
