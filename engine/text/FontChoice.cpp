@@ -1,0 +1,201 @@
+#include "engine/text/FontChoice.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+struct LanguageFonts {
+  const char* code;
+  const char* fcLang;
+  const char* primaryFamily;
+};
+
+// CJK faces are chosen by language so each script shows its own glyph forms.
+constexpr LanguageFonts kLanguages[] = {
+    {"CN", "zh-cn", "Noto Sans CJK SC"}, {"TW", "zh-tw", "Noto Sans CJK TC"},
+    {"JP", "ja", "Noto Sans CJK JP"},    {"KO", "ko", "Noto Sans CJK KR"},
+    {"TH", "th", "Noto Sans Thai"},      {"EL", "el", "Noto Sans"},
+    {"RU", "ru", "Noto Sans"},           {"VI", "vi", "Noto Sans"},
+    {"EN", "en", "Noto Sans"},           {"FR", "fr", "Noto Sans"},
+    {"DE", "de", "Noto Sans"},           {"ES", "es", "Noto Sans"},
+    {"IT", "it", "Noto Sans"},           {"TR", "tr", "Noto Sans"},
+};
+
+const LanguageFonts& FindLanguage(std::string_view code) {
+  for (const auto& l : kLanguages)
+    if (code == l.code) return l;
+  return kLanguages[8];  // EN
+}
+
+FcConfig* Config() {
+  static FcConfig* config = [] {
+    FcInit();
+    return FcConfigGetCurrent();
+  }();
+  return config;
+}
+
+std::string GetString(FcPattern* p, const char* object) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(p, object, 0, &value) == FcResultMatch && value)
+    return reinterpret_cast<const char*>(value);
+  return {};
+}
+
+// Matches `family` exactly (fontconfig always answers something; a different family means the
+// one asked for is not installed).
+std::optional<FontFace> MatchFamily(const char* family, const char* fcLang, bool bold) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(fcLang));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(Config(), pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+  std::optional<FontFace> face;
+  std::string got = GetString(match, FC_FAMILY);
+  std::string file = GetString(match, FC_FILE);
+  int index = 0;
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  if (!file.empty() && got == family) face = FontFace{file, index, got};
+  FcPatternDestroy(match);
+  return face;
+}
+
+std::vector<FontFace> BuildChain(const LanguageFonts& lang, bool bold) {
+  std::vector<const char*> families = {
+      lang.primaryFamily,  "Noto Sans",           "Noto Sans CJK SC", "Noto Sans Thai",
+      "Noto Sans Symbols", "Noto Sans Symbols 2", "DejaVu Sans"};
+  std::vector<FontFace> chain;
+  for (const char* family : families) {
+    auto face = MatchFamily(family, lang.fcLang, bold);
+    if (!face && bold) face = MatchFamily(family, lang.fcLang, false);
+    if (!face) continue;
+    bool seen = false;
+    for (const auto& f : chain) seen = seen || f == *face;
+    if (!seen) chain.push_back(*face);
+  }
+  if (chain.empty()) LogError(std::string("no font found for language ") + lang.code);
+  return chain;
+}
+
+struct CoverageCache {
+  std::mutex mutex;
+  std::map<std::pair<std::string, int>, FcCharSet*> sets;
+};
+
+FcCharSet* CoverageOf(const FontFace& face) {
+  static CoverageCache cache;
+  std::lock_guard lock(cache.mutex);
+  auto key = std::make_pair(face.path, face.index);
+  if (auto it = cache.sets.find(key); it != cache.sets.end()) return it->second;
+  FcCharSet* set = nullptr;
+  int count = 0;
+  FcBlanks* blanks = nullptr;
+  FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.path.c_str()), face.index,
+                                 blanks, &count);
+  if (p) {
+    FcCharSet* found = nullptr;
+    if (FcPatternGetCharSet(p, FC_CHARSET, 0, &found) == FcResultMatch) set = FcCharSetCopy(found);
+    FcPatternDestroy(p);
+  }
+  cache.sets[key] = set;
+  return set;
+}
+
+bool IsWhitespace(char32_t cp) {
+  return cp == ' ' || cp == '\n' || cp == '\r' || cp == '\t';
+}
+
+}  // namespace
+
+const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold) {
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, bool>, std::vector<FontFace>> chains;
+  std::lock_guard lock(mutex);
+  const LanguageFonts& lang = FindLanguage(language);
+  auto key = std::make_pair(std::string(lang.code), bold);
+  auto it = chains.find(key);
+  if (it == chains.end()) it = chains.emplace(key, BuildChain(lang, bold)).first;
+  return it->second;
+}
+
+bool FaceHasGlyph(const FontFace& face, char32_t cp) {
+  FcCharSet* set = CoverageOf(face);
+  return set && FcCharSetHasChar(set, static_cast<FcChar32>(cp));
+}
+
+int FaceForCodepoint(const std::vector<FontFace>& chain, char32_t cp) {
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    if (FaceHasGlyph(chain[i], cp)) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<char32_t> MissingGlyphs(std::string_view language, std::string_view utf8) {
+  const auto& chain = FontChainForLanguage(language, false);
+  std::vector<char32_t> missing;
+  for (char32_t cp : DecodeUtf8(utf8)) {
+    if (IsWhitespace(cp)) continue;
+    if (FaceForCodepoint(chain, cp) < 0) missing.push_back(cp);
+  }
+  return missing;
+}
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool valid = true;
+    for (int k = 1; k < len; ++k) {
+      auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((cc >> 6) != 0x2) valid = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(valid ? cp : 0xFFFD);
+    i += valid ? static_cast<std::size_t>(len) : 1;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t cp : text) {
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+}  // namespace engine
