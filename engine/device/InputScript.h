@@ -1,0 +1,33 @@
+#pragma once
+// Scripted input for automated runs. One event per line:
+//   SECONDS press|move|release X Y     (X, Y in canvas pixels from the top-left corner)
+//   SECONDS key NAME
+// Blank lines and lines starting with '#' are skipped. Times are on the game clock.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ScriptedInput {
+  enum class Kind { Press, Move, Release, Key };
+  double time = 0;
+  Kind kind = Kind::Press;
+  float x = 0, y = 0;
+  std::string key;
+};
+
+// Bad lines are reported through the log with their line number and skipped. Events come back
+// sorted by time (stable for equal times).
+std::vector<ScriptedInput> ParseInputScript(std::string_view text);
+std::optional<std::vector<ScriptedInput>> LoadInputScript(const std::string& path);
+
+// Parses "FILE@SECONDS" (the screenshot and tree-dump flags).
+struct TimedFile {
+  std::string path;
+  double time = 0;
+};
+std::optional<TimedFile> ParseTimedFile(std::string_view spec);
+
+}  // namespace engine

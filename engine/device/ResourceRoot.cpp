@@ -1,0 +1,71 @@
+#include "engine/device/ResourceRoot.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Root() {
+  static std::filesystem::path root;
+  return root;
+}
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::filesystem::path FindRoot() {
+  if (const char* env = std::getenv("GAMEBOX_ASSETS"); env && *env) return env;
+  auto dir = ExecutableDir();
+  for (auto candidate : {dir / "assets", dir.parent_path() / "assets",
+                         dir.parent_path() / "share" / "gamebox" / "assets"}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(candidate / "BuildOut", ec)) return candidate;
+  }
+  LogError("resource store not found beside " + dir.string());
+  return dir / "assets";
+}
+
+bool ClimbsOut(const std::filesystem::path& p) {
+  if (p.is_absolute()) return true;
+  for (const auto& part : p)
+    if (part == "..") return true;
+  return false;
+}
+
+}  // namespace
+
+std::filesystem::path ResourceRoot() {
+  if (Root().empty()) Root() = FindRoot();
+  return Root();
+}
+
+void SetResourceRoot(const std::filesystem::path& root) {
+  Root() = root;
+}
+
+std::filesystem::path ResolveResource(std::string_view logicalPath,
+                                      std::initializer_list<std::string_view> endings) {
+  std::filesystem::path rel(logicalPath);
+  if (ClimbsOut(rel)) {
+    LogError("resource path refused: " + std::string(logicalPath));
+    return {};
+  }
+  std::error_code ec;
+  auto base = ResourceRoot() / rel;
+  if (rel.has_extension() && std::filesystem::is_regular_file(base, ec)) return base;
+  for (auto ending : endings) {
+    auto candidate = base;
+    candidate += std::string(ending);
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace engine

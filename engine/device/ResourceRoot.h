@@ -1,0 +1,19 @@
+#pragma once
+// Where the resource store ("BuildOut/...") lives: $GAMEBOX_ASSETS, else an "assets" folder beside
+// the binary, else ../share/gamebox/assets (an installed copy).
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
+
+namespace engine {
+
+std::filesystem::path ResourceRoot();
+void SetResourceRoot(const std::filesystem::path& root);
+
+// A logical store path ("BuildOut/Common/Sprites/Button") to a file: the path itself when it has an
+// ending and exists, else the first existing of the given endings. Paths that climb out of the root
+// ("..") are refused. Empty when nothing exists.
+std::filesystem::path ResolveResource(std::string_view logicalPath,
+                                      std::initializer_list<std::string_view> endings = {});
+
+}  // namespace engine

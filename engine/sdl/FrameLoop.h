@@ -1,0 +1,63 @@
+#pragma once
+// The main loop: events, the game clock, scripted input, drawing at 60 frames per second, timed
+// screenshots and tree dumps. On the desktop it sleeps in SDL's event wait when nothing animates,
+// nothing is due and no input arrives; a minimised or hidden window pauses the clock and the audio.
+// Headless (and whenever an input script drives the run) the clock advances by exactly 1/60 s per
+// frame, so a script replays the same way on any machine.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/device/InputScript.h"
+#include "engine/sdl/FrameClient.h"
+#include "engine/sdl/Window.h"
+
+namespace engine {
+
+struct LoopOptions {
+  std::vector<ScriptedInput> input;
+  std::vector<TimedFile> screenshots;
+  std::vector<TimedFile> treeDumps;
+  std::optional<double> quitAfter;  // seconds of game time
+  bool fixedStep = false;
+};
+
+class FrameLoop {
+ public:
+  FrameLoop(Window& window, FrameClient& client, LoopOptions options);
+  ~FrameLoop();
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+
+  // Runs until the window closes, the client asks to quit or quitAfter passes. 0 on a clean end.
+  int Run();
+  double GameTime() const { return gameTime_; }
+
+  // One frame of `dt` seconds with drawing forced (benchmarks and tests).
+  void Step(double dt, bool draw = true);
+
+ private:
+  void HandleEvent(const SDL_Event& e);
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void FeedScript();
+  void Draw();
+  void TakeDueCaptures();
+  bool SaveScreenshot(const std::string& path);
+  bool SaveTreeDump(const std::string& path);
+  Vec2 ToDesign(float windowX, float windowY) const;
+  double WaitWhileIdle();  // seconds slept
+
+  Window& window_;
+  FrameClient& client_;
+  LoopOptions options_;
+  std::unique_ptr<class Renderer> renderer_;
+  double gameTime_ = 0;
+  std::size_t nextInput_ = 0;
+  bool running_ = true;
+  bool paused_ = false;  // minimised or hidden
+  bool drewOnce_ = false;
+  bool mouseDown_ = false;
+  std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/sdl/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+class MixerPlayer;
+
+// Tracks which player owns which channel so a finished channel can be reused.
+class ChannelTable {
+ public:
+  static ChannelTable& Get() {
+    static ChannelTable t;
+    return t;
+  }
+  int Claim(const MixerPlayer* p) {
+    for (int i = 0; i < Mix_AllocateChannels(-1); ++i) {
+      if (!owners_.count(i) && !Mix_Playing(i)) {
+        owners_.insert(i);
+        users_[i] = p;
+        return i;
+      }
+    }
+    int n = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(n + 16);
+    owners_.insert(n);
+    users_[n] = p;
+    return n;
+  }
+  void Release(int channel) {
+    owners_.erase(channel);
+    users_.erase(channel);
+  }
+
+ private:
+  std::set<int> owners_;
+  std::map<int, const MixerPlayer*> users_;
+};
+
+class MixerPlayer final : public AudioPlayer {
+ public:
+  explicit MixerPlayer(Mix_Chunk* chunk)
+      : chunk_(chunk), channel_(ChannelTable::Get().Claim(this)) {}
+  ~MixerPlayer() override {
+    Mix_HaltChannel(channel_);
+    ChannelTable::Get().Release(channel_);
+    Mix_FreeChunk(chunk_);
+  }
+  void Play() override {
+    Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
+    Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0);
+  }
+  void Stop() override { Mix_HaltChannel(channel_); }
+  void Pause() override { Mix_Pause(channel_); }
+  void Resume() override { Mix_Resume(channel_); }
+  void SetLoop(bool loop) override { loop_ = loop; }
+  void SetVolume(float v) override {
+    volume_ = v < 0 ? 0 : v > 1 ? 1 : v;
+    Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
+  }
+  bool IsPlaying() const override {
+    return Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk_ && !Mix_Paused(channel_);
+  }
+  double Length() const override {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels) || freq == 0) return 0;
+    int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return static_cast<double>(chunk_->alen) / (freq * channels * bytesPerSample);
+  }
+
+ private:
+  Mix_Chunk* chunk_;
+  int channel_;
+  bool loop_ = false;
+  float volume_ = 1.0f;
+};
+
+class MixerAudio final : public AudioDevice {
+ public:
+  ~MixerAudio() override {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  std::unique_ptr<AudioPlayer> Load(const std::string& path) override {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      LogError("cannot load sound " + path + ": " + Mix_GetError());
+      return nullptr;
+    }
+    return std::make_unique<MixerPlayer>(chunk);
+  }
+  void PauseAll() override { Mix_Pause(-1); }
+  void ResumeAll() override { Mix_Resume(-1); }
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenMixerAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogInfo(std::string("no audio device, sounds are off: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    LogInfo(std::string("no audio device, sounds are off: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(32);
+  return std::make_unique<MixerAudio>();
+}
+
+}  // namespace engine

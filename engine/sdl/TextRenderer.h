@@ -1,0 +1,59 @@
+#pragma once
+// Turns text into textures: per-language font chains (engine/text), HarfBuzz shaping through
+// SDL_ttf, runs split by the face that has each character, word wrapping, and a cache of the
+// rendered results (rendered white; the renderer tints).
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/DrawList.h"
+#include "engine/text/FontChoice.h"
+
+namespace engine {
+
+struct RenderedText {
+  SDL_Texture* texture = nullptr;  // owned by the cache
+  int width = 0, height = 0;       // pixels
+};
+
+class TextRenderer {
+ public:
+  explicit TextRenderer(SDL_Renderer* renderer);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // `pixelSize`: the font's pixel height; `wrapWidth`: pixels (0 = no wrapping).
+  RenderedText Render(const TextSpec& spec, int pixelSize, int wrapWidth);
+  // Pixel size of the text without making a texture.
+  SDL_Point Measure(const TextSpec& spec, int pixelSize, int wrapWidth);
+
+  void Clear();
+
+ private:
+  struct Run {
+    int face;
+    std::u32string text;
+  };
+  using Line = std::vector<Run>;
+
+  TTF_Font* FontFor(const FontFace& face, int pixelSize);
+  std::vector<Line> Layout(const TextSpec& spec, int pixelSize, int wrapWidth);
+  int LineWidth(const std::vector<FontFace>& chain, const Line& line, int pixelSize);
+  SDL_Surface* Compose(const TextSpec& spec, const std::vector<Line>& lines, int pixelSize);
+
+  SDL_Renderer* renderer_;
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  struct CacheEntry {
+    RenderedText text;
+    std::list<std::string>::iterator age;
+  };
+  std::unordered_map<std::string, CacheEntry> cache_;
+  std::list<std::string> ages_;  // most recent first
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/sdl/Window.h"
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+struct Placement {
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 0, h = 0;
+};
+
+// Portrait canvas at 85% of the usable display height.
+Placement DefaultPlacement() {
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  Placement p;
+  p.h = static_cast<int>(usable.h * 0.85);
+  p.w = static_cast<int>(p.h * kDesignWidth / kDesignHeight);
+  return p;
+}
+
+bool OnSomeDisplay(const Placement& p) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    SDL_Rect title{p.x, p.y, std::max(p.w, 1), 40};
+    SDL_Rect overlap;
+    if (SDL_IntersectRect(&title, &b, &overlap) && overlap.w >= 100) return true;
+  }
+  return false;
+}
+
+// The remembered placement, if the file holds a sane one; anything else falls back to the default.
+Placement LoadPlacement(const std::filesystem::path& file) {
+  Placement def = DefaultPlacement();
+  if (file.empty()) return def;
+  std::ifstream in(file);
+  if (!in) return def;
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    Placement p{j.at("x").get<int>(), j.at("y").get<int>(), j.at("w").get<int>(),
+                j.at("h").get<int>()};
+    if (p.w < 200 || p.h < 300 || p.w > 16384 || p.h > 16384 || !OnSomeDisplay(p)) return def;
+    return p;
+  } catch (const std::exception& e) {
+    LogError("window placement ignored (" + file.string() + "): " + e.what());
+    return def;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    LogError(std::string("cannot start video: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<Window> w(new Window());
+  w->headless_ = options.headless;
+  w->stateFile_ = options.stateFile;
+
+  Placement p;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.headless) {
+    p = {0, 0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)};
+    flags |= SDL_WINDOW_HIDDEN;
+  } else {
+    p = LoadPlacement(options.stateFile);
+    flags |= SDL_WINDOW_RESIZABLE;
+  }
+  w->window_ = SDL_CreateWindow(options.title, p.x, p.y, p.w, p.h, flags);
+  if (!w->window_) {
+    LogError(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!options.headless) SDL_SetWindowMinimumSize(w->window_, 240, 427);
+  Uint32 rflags = options.headless ? SDL_RENDERER_SOFTWARE
+                                   : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+  if (!w->renderer_ && !options.headless)
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) {
+    LogError(std::string("cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return w;
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) SaveState();  // the windowed placement is what gets remembered
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::SaveState() const {
+  if (headless_ || stateFile_.empty()) return;
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  Placement p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.w, &p.h);
+  nlohmann::json j = {{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}};
+  std::error_code ec;
+  std::filesystem::create_directories(stateFile_.parent_path(), ec);
+  auto tmp = stateFile_;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    out << j.dump();
+    if (!out) {
+      LogError("cannot remember the window placement in " + stateFile_.string());
+      return;
+    }
+  }
+  std::filesystem::rename(tmp, stateFile_, ec);
+}
+
+SDL_FPoint Window::ToOutputPixels(float wx, float wy) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return {wx * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1)),
+          wy * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1))};
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/device/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+using Kind = engine::ScriptedInput::Kind;
+
+TEST(InputScript, ParsesEventsSkipsCommentsAndSortsByTime) {
+  engine::LogCapture log;
+  auto events = engine::ParseInputScript(
+      "# a comment\n"
+      "\n"
+      "1.5 release 10 20\r\n"
+      "0.5 press 10 20\n"
+      "1.0 move 12.5 30\n"
+      "2 key Left\n"
+      "  # indented comment\n");
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].kind, Kind::Press);
+  EXPECT_DOUBLE_EQ(events[0].time, 0.5);
+  EXPECT_EQ(events[1].kind, Kind::Move);
+  EXPECT_FLOAT_EQ(events[1].x, 12.5f);
+  EXPECT_EQ(events[2].kind, Kind::Release);
+  EXPECT_EQ(events[3].kind, Kind::Key);
+  EXPECT_EQ(events[3].key, "Left");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
+  const char* bad[] = {"x press 1 2",  "1 tap 1 2", "1 press 1",     "1 press a b",
+                       "-1 press 1 2", "1 key",     "1 press 1 2 3", "nan press 1 2"};
+  for (const char* line : bad) {
+    engine::LogCapture log;
+    std::string text = std::string("0 press 1 1\n") + line + "\n";
+    auto events = engine::ParseInputScript(text);
+    EXPECT_EQ(events.size(), 1u) << line;
+    EXPECT_TRUE(log.ContainsError("line 2")) << line;
+  }
+}
+
+TEST(InputScript, TimedFileSpecs) {
+  auto shot = engine::ParseTimedFile("out/shot@home.png@2.5");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->path, "out/shot@home.png");
+  EXPECT_DOUBLE_EQ(shot->time, 2.5);
+  EXPECT_FALSE(engine::ParseTimedFile("shot.png"));
+  EXPECT_FALSE(engine::ParseTimedFile("shot.png@soon"));
+  EXPECT_FALSE(engine::ParseTimedFile("@2"));
+}
+
+}  // namespace
