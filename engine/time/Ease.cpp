@@ -34,10 +34,16 @@ double OutBounce(double t) {
   return n * t * t + 0.984375;
 }
 
+double Power(double t, int n) {
+  double r = 1;
+  for (int i = 0; i < n; ++i) r *= t;
+  return r;
+}
+
 // In-out of a power curve: the in-curve on the first half, its mirror on the second.
 double InOutPower(double t, int power) {
-  if (t < 0.5) return std::pow(2.0, power - 1) * std::pow(t, power);
-  return 1 - std::pow(-2 * t + 2, power) / 2;
+  if (t < 0.5) return Power(2, power - 1) * Power(t, power);
+  return 1 - Power(-2 * t + 2, power) / 2;
 }
 
 double Interior(Ease e, double t) {
@@ -53,19 +59,19 @@ double Interior(Ease e, double t) {
     case Ease::InCubic:
       return t * t * t;
     case Ease::OutCubic:
-      return 1 - std::pow(1 - t, 3);
+      return 1 - Power(1 - t, 3);
     case Ease::InOutCubic:
       return InOutPower(t, 3);
     case Ease::InQuart:
-      return std::pow(t, 4);
+      return Power(t, 4);
     case Ease::OutQuart:
-      return 1 - std::pow(1 - t, 4);
+      return 1 - Power(1 - t, 4);
     case Ease::InOutQuart:
       return InOutPower(t, 4);
     case Ease::InQuint:
-      return std::pow(t, 5);
+      return Power(t, 5);
     case Ease::OutQuint:
-      return 1 - std::pow(1 - t, 5);
+      return 1 - Power(1 - t, 5);
     case Ease::InOutQuint:
       return InOutPower(t, 5);
     case Ease::InSine:
