@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -117,19 +118,7 @@ void Window::SaveState() const {
   SDL_GetWindowPosition(window_, &p.x, &p.y);
   SDL_GetWindowSize(window_, &p.w, &p.h);
   nlohmann::json j = {{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}};
-  std::error_code ec;
-  std::filesystem::create_directories(stateFile_.parent_path(), ec);
-  auto tmp = stateFile_;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << j.dump();
-    if (!out) {
-      LogError("cannot remember the window placement in " + stateFile_.string());
-      return;
-    }
-  }
-  std::filesystem::rename(tmp, stateFile_, ec);
+  WriteFileAtomic(stateFile_, j.dump());
 }
 
 SDL_FPoint Window::ToOutputPixels(float wx, float wy) const {

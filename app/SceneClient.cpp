@@ -1,0 +1,59 @@
+#include "app/SceneClient.h"
+
+#include "engine/scene/DrawListBuilder.h"
+#include "engine/scene/DumpTree.h"
+#include "engine/scene/KeyEvent.h"
+#include "engine/scene/Redraw.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/TweenManager.h"
+
+namespace app {
+
+void SceneClient::Advance(double dt) {
+  engine::MainScheduler().Advance(dt);
+  engine::MainTweens().Update(dt);
+  engine::MainScenes().Update(dt);
+}
+
+void SceneClient::BuildFrame(engine::DrawList& out) {
+  engine::MainScenes().BuildDrawList(out);
+}
+
+void SceneClient::Press(engine::Vec2 design) {
+  engine::MainScenes().Input().Press(design);
+}
+void SceneClient::Move(engine::Vec2 design) {
+  engine::MainScenes().Input().Move(design);
+}
+void SceneClient::Release(engine::Vec2 design) {
+  engine::MainScenes().Input().Release(design);
+}
+
+void SceneClient::Key(const std::string& name) {
+  engine::MainScenes().Key(engine::KeyEvent{name});
+}
+
+bool SceneClient::ConsumeRedraw() {
+  return engine::ConsumeRedraw();
+}
+
+bool SceneClient::IsAnimating() const {
+  return engine::MainTweens().HasActive();
+}
+
+std::optional<double> SceneClient::NextWakeIn() const {
+  return engine::MainScheduler().NextDueIn();
+}
+
+nlohmann::json SceneClient::DumpTree() const {
+  nlohmann::json roots = nlohmann::json::array();
+  for (engine::Node* root : engine::MainScenes().Roots()) roots.push_back(engine::DumpTree(*root));
+  return {{"scene", engine::MainScenes().CurrentName()}, {"roots", roots}};
+}
+
+void SceneClient::OnQuit() {
+  engine::MainScenes().Unload();
+}
+
+}  // namespace app

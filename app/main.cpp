@@ -1,0 +1,70 @@
+// gamebox: flags, engine set-up, scene registration, run loop.
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "app/Options.h"
+#include "app/PlaceholderHome.h"
+#include "app/SceneClient.h"
+#include "core/Random.h"
+#include "engine/base/DataDir.h"
+#include "engine/base/Log.h"
+#include "engine/device/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/Window.h"
+
+namespace {
+
+void SetUpServices(const app::Options& options) {
+  if (!options.dataDir.empty()) engine::SetDataDirectory(options.dataDir);
+  engine::SetLogFile(engine::DataDirectory() / "gamebox.log");
+  engine::Device::Get().Configure({options.lang, options.offline});
+  if (options.seed) gb::MainRng().Seed(*options.seed);
+  if (auto audio = engine::OpenMixerAudio()) engine::SetMainAudio(std::move(audio));
+}
+
+void RegisterScenes(const std::string& locale) {
+  engine::MainScenes().Register("Home", [locale] { return app::MakePlaceholderHome(locale); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+
+  SetUpServices(options);
+  engine::LogInfo(std::string("gamebox ") + GAMEBOX_VERSION + " starting, data in " +
+                  engine::DataDirectory().string());
+
+  auto window =
+      engine::Window::Open({options.headless, engine::DataDirectory() / "window.json", "Game Box"});
+  if (!window) return EXIT_FAILURE;
+
+  engine::LoopOptions loop;
+  if (!options.inputFile.empty()) {
+    auto script = engine::LoadInputScript(options.inputFile);
+    if (!script) return EXIT_FAILURE;
+    loop.input = std::move(*script);
+  }
+  loop.screenshots = options.screenshots;
+  loop.treeDumps = options.treeDumps;
+  loop.quitAfter = options.quitAfter;
+  loop.fixedStep = options.headless || !options.inputFile.empty();
+
+  RegisterScenes(engine::Device::Get().Locale());
+  engine::MainScenes().Load("Home");
+  if (!options.scene.empty()) engine::MainScenes().Load(options.scene);
+
+  app::SceneClient client;
+  int code = engine::FrameLoop(*window, client, std::move(loop)).Run();
+  engine::MainScenes().Unload();
+  window.reset();
+  engine::SetMainAudio(nullptr);
+  SDL_Quit();
+  engine::LogInfo("gamebox ended");
+  return code;
+}
