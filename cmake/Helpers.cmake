@@ -46,4 +46,6 @@ function(gb_bench name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main gb_warnings)
+  target_compile_definitions(${name} PRIVATE GB_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    GB_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()

@@ -27,6 +27,10 @@ Vec2 RayToBox(Vec2 centre, Vec2 half, float angle) {
   return {centre.x + dx * t, centre.y + dy * t};
 }
 
+bool AxisAligned(const Affine& t) {
+  return t.b == 0 && t.c == 0;
+}
+
 }  // namespace
 
 Viewport Viewport::Fit(int w, int h) {
@@ -139,7 +143,28 @@ void Renderer::DrawSprite(const DrawCommand& c) {
   const float amount = std::clamp(c.fill.amount, 0.0f, 1.0f);
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
+  bool copied = false;
   auto quad = [&](Vec2 a, Vec2 b) {
+    if (AxisAligned(c.transform)) {
+      // The software renderer copies rectangles far faster than it rasterises triangles.
+      SDL_FRect dst = PixelRect(c, a, b);
+      SDL_FPoint ua = uv(a), ub = uv(b);
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      float u0 = std::min(ua.x, ub.x), u1 = std::max(ua.x, ub.x);
+      float v0 = std::min(ua.y, ub.y), v1 = std::max(ua.y, ub.y);
+      SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                   std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                   std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+      int flip = ((c.transform.a < 0) != c.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                 ((c.transform.d < 0) != c.flipY ? SDL_FLIP_VERTICAL : 0);
+      // uv() already mirrored the source window; mirror the picture inside it the same way.
+      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(tex, col.a);
+      SDL_RenderCopyExF(sdl_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      copied = true;
+      return;
+    }
     verts = {vert({a.x, a.y}), vert({b.x, a.y}), vert({b.x, b.y}), vert({a.x, b.y})};
     idx = {0, 1, 2, 0, 2, 3};
   };
@@ -176,8 +201,50 @@ void Renderer::DrawSprite(const DrawCommand& c) {
       break;
     }
   }
-  if (amount <= 0 && c.fill.method != FillMethod::None) return;
+  if (copied || (amount <= 0 && c.fill.method != FillMethod::None)) return;
   SDL_RenderGeometry(sdl_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+SDL_FRect Renderer::PixelRect(const DrawCommand& c, Vec2 a, Vec2 b) const {
+  SDL_FPoint p = view_.ToPixels(c.transform.Apply(a));
+  SDL_FPoint q = view_.ToPixels(c.transform.Apply(b));
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+}
+
+// Three rectangles and four corner fans: only the small corners go through the triangle path.
+void Renderer::FillRoundedAxisAligned(const DrawCommand& c, Vec2 lo, Vec2 hi, float r,
+                                      SDL_Color col) {
+  SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
+  // Opaque fills skip per-pixel blending (much cheaper on the software renderer).
+  SDL_SetRenderDrawBlendMode(sdl_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (r <= 0.5f) {
+    SDL_FRect all = PixelRect(c, lo, hi);
+    SDL_RenderFillRectF(sdl_, &all);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  SDL_FRect rects[] = {PixelRect(c, {lo.x + r, lo.y}, {hi.x - r, hi.y}),
+                       PixelRect(c, {lo.x, lo.y + r}, {lo.x + r, hi.y - r}),
+                       PixelRect(c, {hi.x - r, lo.y + r}, {hi.x, hi.y - r})};
+  SDL_RenderFillRectsF(sdl_, rects, 3);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  const Vec2 corners[] = {
+      {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}, {hi.x - r, lo.y + r}};
+  const int steps = 8;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  for (int k = 0; k < 4; ++k) {
+    int centre = static_cast<int>(verts.size());
+    verts.push_back(Vertex(c, corners[k], col, 0, 0));
+    for (int i = 0; i <= steps; ++i) {
+      float ang = (static_cast<float>(k) + static_cast<float>(i) / steps) * kPi / 2;
+      verts.push_back(Vertex(
+          c, {corners[k].x + r * std::cos(ang), corners[k].y + r * std::sin(ang)}, col, 0, 0));
+      if (i > 0) idx.insert(idx.end(), {centre, centre + i, centre + i + 1});
+    }
+  }
+  SDL_RenderGeometry(sdl_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
 
@@ -186,6 +253,10 @@ void Renderer::DrawRect(const DrawCommand& c) {
   const Vec2 lo{-c.pivot.x * c.size.x, -c.pivot.y * c.size.y};
   const Vec2 hi{lo.x + c.size.x, lo.y + c.size.y};
   const float r = std::min({c.cornerRadius, std::fabs(c.size.x) / 2, std::fabs(c.size.y) / 2});
+  if (AxisAligned(c.transform)) {
+    FillRoundedAxisAligned(c, lo, hi, r, col);
+    return;
+  }
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
   if (r <= 0.5f) {

@@ -32,6 +32,8 @@ class Renderer {
   void DrawRect(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
   void SetClip(const DrawCommand& c);
+  SDL_FRect PixelRect(const DrawCommand& c, Vec2 a, Vec2 b) const;
+  void FillRoundedAxisAligned(const DrawCommand& c, Vec2 lo, Vec2 hi, float r, SDL_Color col);
   SDL_Color VertexColor(const DrawCommand& c, Color base) const;
   SDL_Vertex Vertex(const DrawCommand& c, Vec2 local, SDL_Color color, float u, float v) const;
 
