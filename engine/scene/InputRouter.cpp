@@ -1,0 +1,177 @@
+#include "engine/scene/InputRouter.h"
+
+#include <algorithm>
+
+#include "engine/scene/DestroyQueue.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/scene/TouchHandler.h"
+
+namespace engine {
+namespace {
+
+struct Candidate {
+  const Node* node;
+  Affine transform;
+  std::optional<Rect> clip;
+};
+
+// Every node with an active touch handler, in drawing order.
+class CandidateCollector {
+ public:
+  explicit CandidateCollector(std::vector<Candidate>& out) : out_(out) {}
+  bool operator()(const Node& node, const WalkState& state) {
+    for (const auto& c : node.Components()) {
+      if (c->IsActive() && c->AsTouchHandler() != nullptr) {
+        out_.push_back({&node, state.transform, state.clip});
+        break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::vector<Candidate>& out_;
+};
+
+bool Holds(const Candidate& c, Vec2 design) {
+  Vec2 size = c.node->Size();
+  if (size.x <= 0 || size.y <= 0) return false;
+  if (c.clip && !c.clip->Contains(design)) return false;
+  return c.node->LocalBox().Contains(c.transform.Inverse().Apply(design));
+}
+
+bool LetsThrough(const Node& node, Vec2 design) {
+  for (const auto& c : node.Components()) {
+    TouchHandler* h = c->IsActive() ? c->AsTouchHandler() : nullptr;
+    if (h != nullptr && !h->PassesThrough(design)) return false;
+  }
+  return true;
+}
+
+bool InsideClip(const Node& node, Vec2 design) {
+  const std::optional<Rect>& clip = StateOf(node).clip;
+  return !clip || clip->Contains(design);
+}
+
+}  // namespace
+
+InputRouter::InputRouter(Roots roots) : roots_(std::move(roots)) {}
+
+InputRouter::InputRouter(Node& root) : roots_([&root] { return std::vector<Node*>{&root}; }) {}
+
+Node* InputRouter::HitTest(Vec2 design) const {
+  std::vector<Candidate> candidates;
+  CandidateCollector collect(candidates);
+  for (Node* root : roots_()) {
+    if (root != nullptr) WalkInDrawOrder(*root, collect);
+  }
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    if (!Holds(*it, design) || LetsThrough(*it->node, design)) continue;
+    return const_cast<Node*>(it->node);
+  }
+  return nullptr;
+}
+
+std::vector<TouchHandler*> InputRouter::LiveHandlers(Node& node) const {
+  std::vector<TouchHandler*> handlers;
+  for (const auto& c : node.Components()) {
+    if (TouchHandler* h = c->IsActive() ? c->AsTouchHandler() : nullptr) handlers.push_back(h);
+  }
+  return handlers;
+}
+
+bool InputRouter::Press(Vec2 design, int touchId) {
+  if (touching_) {
+    if (touchId != touchId_) return false;
+    Cancel();
+  }
+  touching_ = true;
+  touchId_ = touchId;
+  pressAt_ = last_ = design;
+  Node* target = HitTest(design);
+  if (target == nullptr) return false;
+  captured_ = target->Handle();
+  handlers_ = LiveHandlers(*target);
+  Dispatch(Phase::Press, design, captured_, handlers_);
+  return true;
+}
+
+void InputRouter::Move(Vec2 design, int touchId) {
+  if (!touching_ || touchId != touchId_) return;
+  Dispatch(Phase::Move, design, captured_, handlers_);
+}
+
+void InputRouter::Release(Vec2 design, int touchId) {
+  if (!touching_ || touchId != touchId_) return;
+  // Ended before the handlers run, so one of them may start a new touch.
+  NodeHandle target = std::move(captured_);
+  std::vector<TouchHandler*> handlers = std::move(handlers_);
+  EndTouch();
+  Dispatch(Phase::Release, design, target, handlers);
+}
+
+void InputRouter::Cancel() {
+  NodeHandle target = std::move(captured_);
+  std::vector<TouchHandler*> handlers = std::move(handlers_);
+  EndTouch();
+  CancelHandlers(target, handlers);
+}
+
+void InputRouter::EndTouch() {
+  touching_ = false;
+  captured_ = {};
+  handlers_.clear();
+}
+
+void InputRouter::CancelHandlers(const NodeHandle& target,
+                                 const std::vector<TouchHandler*>& handlers) {
+  Node* node = target.Get();
+  if (node == nullptr || node->IsDestroyed()) return;
+  TreeWalkGuard guard;
+  for (TouchHandler* h : handlers) {
+    if (!target) return;
+    if (node->HasComponent(h)) h->OnCancel();
+  }
+}
+
+void InputRouter::Dispatch(Phase phase, Vec2 design, NodeHandle target,
+                           std::vector<TouchHandler*> handlers) {
+  Node* node = target.Get();
+  if (node == nullptr) return;
+  if (!node->IsActiveInHierarchy()) {
+    // Gone inactive under the finger: the handlers hear a cancel once, then nothing more.
+    if (captured_.Get() == node) EndCapture();
+    CancelHandlers(target, handlers);
+    return;
+  }
+  TouchEvent e;
+  e.touchId = touchId_;
+  e.design = design;
+  e.world = node->DesignToWorld(design);
+  e.local = node->DesignToLocal(design);
+  e.pressDesign = pressAt_;
+  e.deltaDesign = design - last_;
+  e.inside = node->ContainsDesignPoint(design) && InsideClip(*node, design);
+  last_ = design;
+
+  TreeWalkGuard guard;
+  for (TouchHandler* h : handlers) {
+    Node* alive = target.Get();
+    if (alive == nullptr || !alive->IsActiveInHierarchy()) return;
+    if (!alive->HasComponent(h) || !h->IsActive()) continue;
+    switch (phase) {
+      case Phase::Press:
+        h->OnPress(e);
+        break;
+      case Phase::Move:
+        h->OnMove(e);
+        break;
+      case Phase::Release:
+        h->OnRelease(e);
+        break;
+    }
+  }
+}
+
+}  // namespace engine
