@@ -1,0 +1,29 @@
+#include "ui/localisation/StringDefs.h"
+
+#include "ui/localisation/JsonManager.h"
+#include "ui/localisation/Languagetype.h"
+
+namespace gb {
+namespace {
+
+std::function<std::string()>& LanguageSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+}  // namespace
+
+std::string StringDefs::GetString(std::string_view key) {
+  return JsonManager::GetString(key, CurrentLanguage());
+}
+
+void StringDefs::SetLanguageSource(std::function<std::string()> source) {
+  LanguageSource() = std::move(source);
+}
+
+std::string StringDefs::CurrentLanguage() {
+  const auto& source = LanguageSource();
+  return source ? source() : std::string(kFallbackLanguage);
+}
+
+}  // namespace gb
