@@ -1,0 +1,10 @@
+#include "engine/scene/Node.h"
+#include "resources/Assets.h"
+
+namespace gb {
+
+void Material::ApplyTo(engine::Node& node) const {
+  node.SetGrey(grey);
+}
+
+}  // namespace gb
