@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file writes that a crash or power cut cannot leave half done: readers see either the old
+// bytes or the new ones.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes a temporary file beside `file`, flushes it to disk, renames it over `file` and flushes the
+// directory. On failure writes an error line, returns false and leaves the old file as it was.
+bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byte> bytes);
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+// nullopt when the file does not exist (silently), cannot be read or is larger than `maxBytes`
+// (with an error line).
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file,
+                                         std::size_t maxBytes = std::size_t{64} << 20);
+
+}  // namespace engine

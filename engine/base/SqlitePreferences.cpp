@@ -1,0 +1,244 @@
+#include "engine/base/SqlitePreferences.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/DataDir.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct SqliteFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr int kBusyTimeoutMs = 2000;
+
+}  // namespace
+
+// Owns the connection and the three prepared statements; every failure is a SqliteFailure.
+class SqlitePreferences::Database {
+ public:
+  explicit Database(const std::filesystem::path& file) {
+    try {
+      Open(file);
+    } catch (...) {
+      Close();
+      throw;
+    }
+  }
+
+  ~Database() { Close(); }
+
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  void LoadInto(MemoryPreferences& out) {
+    sqlite3_stmt* select = Prepare("SELECT key, type, value FROM prefs");
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) LoadRow(select, out);
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) Throw("read values");
+  }
+
+  void Put(std::string_view key, const MemoryPreferences::Value& value) {
+    sqlite3_reset(upsert_);
+    BindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text(upsert_, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    } else if (const auto* i = std::get_if<int>(&value)) {
+      sqlite3_bind_int(upsert_, 3, *i);
+    } else {
+      sqlite3_bind_double(upsert_, 3, static_cast<double>(std::get<float>(value)));
+    }
+    Step(upsert_, "write");
+  }
+
+  void Remove(std::string_view key) {
+    sqlite3_reset(remove_);
+    BindKey(remove_, key);
+    Step(remove_, "delete");
+  }
+
+  void RemoveAll() {
+    sqlite3_reset(removeAll_);
+    Step(removeAll_, "delete all");
+  }
+
+ private:
+  void Open(const std::filesystem::path& file) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) Throw("open");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // WAL with FULL sync makes each autocommit write durable before it returns.
+    Exec("PRAGMA journal_mode=WAL", "set journal mode");
+    Exec("PRAGMA synchronous=FULL", "set synchronous");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+        "type INTEGER NOT NULL, value)",
+        "create table");
+    CheckIntegrity();
+    upsert_ = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)");
+    remove_ = Prepare("DELETE FROM prefs WHERE key = ?");
+    removeAll_ = Prepare("DELETE FROM prefs");
+  }
+
+  void Close() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_finalize(removeAll_);
+    sqlite3_close_v2(db_);
+    upsert_ = remove_ = removeAll_ = nullptr;
+    db_ = nullptr;
+  }
+
+  [[noreturn]] void Throw(const std::string& step) const {
+    std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+    throw SqliteFailure(step + ": " + why);
+  }
+
+  void Exec(const char* sql, const std::string& step) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Throw(step);
+  }
+
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+      Throw(std::string("prepare ") + sql);
+    return stmt;
+  }
+
+  void CheckIntegrity() {
+    sqlite3_stmt* check = Prepare("PRAGMA quick_check");
+    int rc = sqlite3_step(check);
+    std::string verdict;
+    if (rc == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) Throw("check integrity");
+    if (verdict != "ok") throw SqliteFailure("integrity check: " + verdict);
+  }
+
+  static void BindKey(sqlite3_stmt* stmt, std::string_view key) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  }
+
+  void Step(sqlite3_stmt* stmt, const std::string& step) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) Throw(step);
+  }
+
+  static void LoadRow(sqlite3_stmt* row, MemoryPreferences& out) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    std::string key(keyText != nullptr ? keyText : "",
+                    static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    switch (sqlite3_column_int(row, 1)) {
+      case static_cast<int>(PreferenceType::String): {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        out.SetString(key, std::string(text != nullptr ? text : "",
+                                       static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        break;
+      }
+      case static_cast<int>(PreferenceType::Int): {
+        sqlite3_int64 v = sqlite3_column_int64(row, 2);
+        out.SetInt(key, static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v));
+        break;
+      }
+      case static_cast<int>(PreferenceType::Float):
+        out.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
+        break;
+      default:
+        LogError("preference \"" + key + "\" has an unknown type in the database; ignored");
+    }
+  }
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* removeAll_ = nullptr;
+};
+
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(file) {
+  std::unique_ptr<Database> db;
+  try {
+    db = std::make_unique<Database>(file);
+    db->LoadInto(cache_);
+    db_ = std::move(db);
+  } catch (const SqliteFailure& failure) {
+    // Whatever rows were read before the failure stay in the cache; the file is never rewritten.
+    LogError("preferences " + file.string() + " cannot be used (" + failure.what() +
+             "); settings are kept in memory for this run and the file is left as it is");
+  }
+}
+
+SqlitePreferences::~SqlitePreferences() = default;
+
+std::filesystem::path SqlitePreferences::DefaultFile() {
+  return DataDirectory() / "prefs.sqlite3";
+}
+
+void SqlitePreferences::Store(std::string_view key, const MemoryPreferences::Value& value) {
+  cache_.Put(key, value);
+  if (!db_) return;
+  try {
+    db_->Put(key, value);
+  } catch (const SqliteFailure& failure) {
+    LogError("preference \"" + std::string(key) + "\" not saved to " + file_.string() + ": " +
+             failure.what());
+  }
+}
+
+std::string SqlitePreferences::GetString(std::string_view key) const {
+  return cache_.GetString(key);
+}
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+  Store(key, std::string(value));
+}
+int SqlitePreferences::GetInt(std::string_view key) const {
+  return cache_.GetInt(key);
+}
+void SqlitePreferences::SetInt(std::string_view key, int value) {
+  Store(key, value);
+}
+float SqlitePreferences::GetFloat(std::string_view key) const {
+  return cache_.GetFloat(key);
+}
+void SqlitePreferences::SetFloat(std::string_view key, float value) {
+  Store(key, value);
+}
+bool SqlitePreferences::HasKey(std::string_view key) const {
+  return cache_.HasKey(key);
+}
+std::optional<PreferenceType> SqlitePreferences::TypeOf(std::string_view key) const {
+  return cache_.TypeOf(key);
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+  cache_.DeleteKey(key);
+  if (!db_) return;
+  try {
+    db_->Remove(key);
+  } catch (const SqliteFailure& failure) {
+    LogError("preference \"" + std::string(key) + "\" not deleted from " + file_.string() + ": " +
+             failure.what());
+  }
+}
+
+void SqlitePreferences::DeleteAll() {
+  cache_.DeleteAll();
+  if (!db_) return;
+  try {
+    db_->RemoveAll();
+  } catch (const SqliteFailure& failure) {
+    LogError("preferences not cleared in " + file_.string() + ": " + failure.what());
+  }
+}
+
+}  // namespace engine

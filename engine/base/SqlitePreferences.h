@@ -1,0 +1,47 @@
+#pragma once
+// Preferences kept in an SQLite database. Every write is on disk when the call returns, so a
+// crash or power cut right after a purchase or a new best score loses nothing. A database that
+// cannot be opened or read is left untouched on disk and the store carries on in memory.
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/MemoryPreferences.h"
+
+namespace engine {
+
+class SqlitePreferences final : public IPreferences {
+ public:
+  explicit SqlitePreferences(const std::filesystem::path& file);
+  ~SqlitePreferences() override;
+  SqlitePreferences(const SqlitePreferences&) = delete;
+  SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+  // DataDirectory() / "prefs.sqlite3".
+  static std::filesystem::path DefaultFile();
+
+  // False once the store has fallen back to memory.
+  bool IsDurable() const { return db_ != nullptr; }
+
+  std::string GetString(std::string_view key) const override;
+  void SetString(std::string_view key, std::string_view value) override;
+  int GetInt(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  float GetFloat(std::string_view key) const override;
+  void SetFloat(std::string_view key, float value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  std::optional<PreferenceType> TypeOf(std::string_view key) const override;
+
+ private:
+  class Database;
+
+  void Store(std::string_view key, const MemoryPreferences::Value& value);
+
+  std::filesystem::path file_;
+  std::unique_ptr<Database> db_;
+  // Reads never touch the disk: the whole (small) store is mirrored here.
+  MemoryPreferences cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "persistence/Cookie.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "core/EventDefs.h"
+#include "core/EventManager.h"
+#include "core/LogDebug.h"
+#include "engine/base/Preferences.h"
+#include "persistence/CookieDefs.h"
+#include "persistence/DecimalText.h"
+
+namespace gb {
+namespace {
+
+using Default = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Default, 15> kDefaults = {{
+    {CookieDefs::isOpenAudio, "1"},
+    {CookieDefs::isOpenSound, "1"},
+    {CookieDefs::NumberHightestScore, "0"},
+    {CookieDefs::PopStarHightestScore, "0"},
+    {CookieDefs::CompoundHighestScore, "0"},
+    {CookieDefs::NumberGuide, "0"},
+    {CookieDefs::GamePage, "0"},
+    {CookieDefs::KlotskiLevel, "4"},
+    {CookieDefs::KlotskiTime3, "0"},
+    {CookieDefs::KlotskiTime4, "0"},
+    {CookieDefs::KlotskiTime5, "0"},
+    {CookieDefs::KlotskiTime6, "0"},
+    {CookieDefs::KlotskiTime7, "0"},
+    {CookieDefs::KlotskiTime8, "0"},
+    {CookieDefs::KlotskiGuide, "0"},
+}};
+
+constexpr std::array<std::string_view, 3> kLegacyCoinKeys = {
+    CookieDefs::ComPoundCoin, CookieDefs::PopStarCoin, CookieDefs::CookieGoldCoin};
+
+engine::IPreferences& Store() {
+  return engine::MainPreferences();
+}
+
+}  // namespace
+
+void Cookie::InitData() {
+  if (!HasKey(CookieDefs::GameCoin)) SetString(CookieDefs::GameCoin, "0");
+  for (std::string_view legacy : kLegacyCoinKeys) MergeLegacyCoin(legacy);
+  for (const auto& [key, value] : kDefaults)
+    if (!HasKey(key)) SetString(key, value);
+}
+
+// The legacy key stays behind holding "0", so later starts add nothing (but still announce).
+void Cookie::MergeLegacyCoin(std::string_view legacyKey) {
+  if (!HasKey(legacyKey)) return;
+  AddCoin(GetStringAsInt(legacyKey), true);
+  SetString(legacyKey, "0");
+}
+
+void Cookie::SetString(std::string_view key, std::string_view value) {
+  Store().SetString(key, value);
+}
+std::string Cookie::GetString(std::string_view key) {
+  return Store().GetString(key);
+}
+void Cookie::SetInt(std::string_view key, int value) {
+  Store().SetInt(key, value);
+}
+int Cookie::GetInt(std::string_view key) {
+  return Store().GetInt(key);
+}
+bool Cookie::HasKey(std::string_view key) {
+  return Store().HasKey(key);
+}
+void Cookie::DeleteKey(std::string_view key) {
+  Store().DeleteKey(key);
+}
+
+int Cookie::GetStringAsInt(std::string_view key) {
+  std::string text = GetString(key);
+  if (text.empty()) return 0;
+  std::optional<std::int64_t> value = ParseDecimal(text);
+  if (!value) {
+    LogDebug::LogError("key \"" + std::string(key) + "\" holds \"" + text +
+                       "\", which is not a number; reading it as 0");
+    return 0;
+  }
+  std::int32_t clamped = ClampToInt32(*value);
+  if (clamped != *value) {
+    LogDebug::LogError("key \"" + std::string(key) + "\" holds " + text +
+                       ", beyond the 32-bit range; reading it as " + std::to_string(clamped));
+  }
+  return clamped;
+}
+
+int Cookie::GetGameCoin() {
+  return GetStringAsInt(CookieDefs::GameCoin);
+}
+
+void Cookie::WriteGameCoin(long long value) {
+  SetString(CookieDefs::GameCoin, std::to_string(ClampToInt32(value)));
+}
+
+void Cookie::AddCoin(int Num, bool isUpdate) {
+  WriteGameCoin(static_cast<long long>(GetGameCoin()) + Num);
+  if (isUpdate) EventManager::Inst().DispatchEvent(EventDefs::EventUpdateCoin);
+}
+
+void Cookie::ReduceCoin(int Num) {
+  WriteGameCoin(static_cast<long long>(GetGameCoin()) - Num);
+}
+
+}  // namespace gb

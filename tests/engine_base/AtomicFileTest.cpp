@@ -1,0 +1,65 @@
+#include "engine/base/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ScratchDir.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+std::size_t EntriesIn(const std::filesystem::path& dir) {
+  std::size_t n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    (void)entry;
+    ++n;
+  }
+  return n;
+}
+
+TEST(AtomicFile, WritesReplacesAndReadsBackExactBytes) {
+  ScratchDir dir;
+  const auto file = dir / "record.bin";
+  const std::string binary("a\0b\xff\n", 5);
+  for (const std::string& bytes : {std::string("first"), binary, std::string()}) {
+    ASSERT_TRUE(engine::WriteFileAtomic(file, bytes));
+    EXPECT_EQ(engine::ReadFileBytes(file), bytes);
+  }
+  EXPECT_EQ(EntriesIn(dir.Path()), 1u) << "no temporary file is left behind";
+}
+
+TEST(AtomicFile, FailedReplaceKeepsTheOldContentAndCleansUp) {
+  ScratchDir dir;
+  // A directory in the way makes the final rename fail after the data was written.
+  const auto blocked = dir / "blocked";
+  std::filesystem::create_directory(blocked);
+  std::filesystem::create_directory(blocked / "keep");
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::WriteFileAtomic(blocked, std::string("new")));
+  EXPECT_TRUE(log.ContainsError("cannot write"));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked / "keep"));
+  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+TEST(AtomicFile, MissingDirectoryFailsWithALine) {
+  ScratchDir dir;
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::WriteFileAtomic(dir / "absent/file", std::string("x")));
+  EXPECT_TRUE(log.ContainsError("absent"));
+}
+
+TEST(AtomicFile, ReadOfAMissingFileIsSilentButAnOversizedOneIsReported) {
+  ScratchDir dir;
+  engine::LogCapture log;
+  EXPECT_EQ(engine::ReadFileBytes(dir / "none"), std::nullopt);
+  EXPECT_TRUE(log.Lines().empty());
+
+  ASSERT_TRUE(engine::WriteFileAtomic(dir / "big", std::string(100, 'x')));
+  EXPECT_EQ(engine::ReadFileBytes(dir / "big", 99), std::nullopt);
+  EXPECT_TRUE(log.ContainsError("larger than 99"));
+  EXPECT_EQ(engine::ReadFileBytes(dir / "big", 100)->size(), 100u);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "engine/base/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "ScratchDir.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+using engine::IPreferences;
+using engine::PreferenceType;
+
+// Both stores must behave the same; the SQLite one also across reopening.
+struct MemoryStore {
+  std::unique_ptr<IPreferences> Open() { return std::make_unique<engine::MemoryPreferences>(); }
+};
+struct SqliteStore {
+  ScratchDir dir;
+  std::unique_ptr<IPreferences> Open() {
+    return std::make_unique<engine::SqlitePreferences>(dir / "prefs.sqlite3");
+  }
+};
+
+template <class Store>
+class PreferencesContract : public ::testing::Test {
+ protected:
+  Store store;
+};
+using Stores = ::testing::Types<MemoryStore, SqliteStore>;
+TYPED_TEST_SUITE(PreferencesContract, Stores);
+
+TYPED_TEST(PreferencesContract, MissingKeysReadAsDefaults) {
+  auto prefs = this->store.Open();
+  EXPECT_EQ(prefs->GetString("none"), "");
+  EXPECT_EQ(prefs->GetInt("none"), 0);
+  EXPECT_EQ(prefs->GetFloat("none"), 0.0f);
+  EXPECT_FALSE(prefs->HasKey("none"));
+  EXPECT_EQ(prefs->TypeOf("none"), std::nullopt);
+}
+
+TYPED_TEST(PreferencesContract, ValuesKeepTheirType) {
+  auto prefs = this->store.Open();
+  const std::string odd("zero\0byte 中文", 16);
+  prefs->SetString("text", odd);
+  prefs->SetInt("CookieGuide", -7);
+  prefs->SetFloat("time", 12.345678f);
+  prefs->SetString("number", "42");
+
+  EXPECT_EQ(prefs->GetString("text"), odd);
+  EXPECT_EQ(prefs->GetInt("CookieGuide"), -7);
+  EXPECT_EQ(prefs->GetFloat("time"), 12.345678f);
+  EXPECT_EQ(prefs->TypeOf("CookieGuide"), PreferenceType::Int);
+  EXPECT_EQ(prefs->TypeOf("number"), PreferenceType::String);
+
+  engine::LogCapture log;
+  EXPECT_EQ(prefs->GetInt("number"), 0) << "decimal text is not an integer value";
+  EXPECT_EQ(prefs->GetString("CookieGuide"), "");
+  EXPECT_TRUE(log.ContainsError("\"number\" was written as string"));
+
+  prefs->SetInt("number", 5);  // rewriting changes the type
+  EXPECT_EQ(prefs->TypeOf("number"), PreferenceType::Int);
+}
+
+TYPED_TEST(PreferencesContract, DeleteKeyAndDeleteAll) {
+  auto prefs = this->store.Open();
+  prefs->SetString("a", "1");
+  prefs->SetString("b", "2");
+  prefs->DeleteKey("a");
+  prefs->DeleteKey("never");
+  EXPECT_FALSE(prefs->HasKey("a"));
+  EXPECT_TRUE(prefs->HasKey("b"));
+  prefs->DeleteAll();
+  EXPECT_FALSE(prefs->HasKey("b"));
+}
+
+TEST(SqlitePreferences, ValuesSurviveReopening) {
+  SqliteStore store;
+  {
+    auto prefs = store.Open();
+    prefs->SetString("GameCoin", "150");
+    prefs->SetInt("CookieGuide", 3);
+    prefs->SetFloat("KlotskiTime4", 3.25f);
+    prefs->SetString("gone", "x");
+    prefs->DeleteKey("gone");
+  }
+  auto prefs = store.Open();
+  EXPECT_EQ(prefs->GetString("GameCoin"), "150");
+  EXPECT_EQ(prefs->GetInt("CookieGuide"), 3);
+  EXPECT_EQ(prefs->TypeOf("CookieGuide"), PreferenceType::Int);
+  EXPECT_EQ(prefs->GetFloat("KlotskiTime4"), 3.25f);
+  EXPECT_FALSE(prefs->HasKey("gone"));
+}
+
+// A write is on disk when the call returns: a process killed right after it loses nothing.
+TEST(SqlitePreferences, WriteSurvivesAKillRightAfterIt) {
+  SqliteStore store;
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine::SqlitePreferences prefs(store.dir / "prefs.sqlite3");
+    prefs.SetString("CookieBuy", "1");
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(store.Open()->GetString("CookieBuy"), "1");
+}
+
+TEST(SqlitePreferences, DamagedDatabaseFallsBackToMemoryAndIsLeftAlone) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.sqlite3";
+  std::string junk(4096, '\0');
+  std::mt19937 rng(7);
+  for (char& c : junk) c = static_cast<char>(rng());
+  std::ofstream(file, std::ios::binary) << junk;
+
+  engine::LogCapture log;
+  engine::SqlitePreferences prefs(file);
+  EXPECT_FALSE(prefs.IsDurable());
+  EXPECT_TRUE(log.ContainsError("kept in memory"));
+  prefs.SetString("GameCoin", "10");
+  EXPECT_EQ(prefs.GetString("GameCoin"), "10");
+
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+}
+
+TEST(MainPreferences, CanBeReplaced) {
+  auto memory = std::make_unique<engine::MemoryPreferences>();
+  IPreferences* raw = memory.get();
+  engine::SetMainPreferences(std::move(memory));
+  EXPECT_EQ(&engine::MainPreferences(), raw);
+  engine::SetMainPreferences(std::make_unique<engine::MemoryPreferences>());
+}
+
+}  // namespace
