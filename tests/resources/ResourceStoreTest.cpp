@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -20,7 +22,10 @@ class ResourceStore : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::SetLogToStderr(false);
-    root = std::filesystem::temp_directory_path() / "gb_resource_store_test";
+    // One folder per test and process: CTest runs the tests of this file side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = std::filesystem::temp_directory_path() /
+           ("gb_resource_store_" + std::string(test->name()) + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     Write("BuildOut/Tetris/Sprites/Block/0.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
     Write("BuildOut/Tetris/Sprites/Beep.wav", "RIFF");  // a sound where a sprite is expected
