@@ -15,6 +15,10 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Window.h"
+#include "persistence/Cookie.h"
+#include "persistence/CookieDefs.h"
+#include "ui/localisation/StringDefs.h"
+#include "ui/manager/UIComponentTypes.h"
 
 namespace {
 
@@ -24,6 +28,10 @@ void SetUpServices(const app::Options& options) {
   engine::Device::Get().Configure({options.lang, options.offline});
   if (options.seed) gb::MainRng().Seed(*options.seed);
   if (auto audio = engine::OpenMixerAudio()) engine::SetMainAudio(std::move(audio));
+  // Every text follows the stored language from the first lookup on.
+  gb::StringDefs::SetLanguageSource(
+      [] { return gb::Cookie::GetString(gb::CookieDefs::CurLanguage); });
+  gb::UIComponentTypes::Register();
 }
 
 void RegisterScenes(const std::string& locale) {
