@@ -1,0 +1,84 @@
+#include "engine/sdl/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/sdl/Window.h"
+
+namespace {
+
+// Counts what the loop asks of it; animates only while `animating` is set.
+class CountingClient final : public engine::FrameClient {
+ public:
+  void Advance(double dt) override {
+    ++advances;
+    time += dt;
+  }
+  void BuildFrame(engine::DrawList&) override { ++frames; }
+  void Press(engine::Vec2 p) override { presses.push_back(p); }
+  void Move(engine::Vec2) override {}
+  void Release(engine::Vec2) override {}
+  void Key(const std::string& name) override { keys.push_back(name); }
+  bool ConsumeRedraw() override { return false; }
+  bool IsAnimating() const override { return animating; }
+  std::optional<double> NextWakeIn() const override { return std::nullopt; }
+  nlohmann::json DumpTree() const override { return nlohmann::json::object(); }
+  void OnQuit() override { quitCalled = true; }
+
+  bool animating = false;
+  int advances = 0, frames = 0;
+  double time = 0;
+  std::vector<engine::Vec2> presses;
+  std::vector<std::string> keys;
+  bool quitCalled = false;
+};
+
+Uint32 PushQuit(Uint32, void*) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  return 0;
+}
+
+std::unique_ptr<engine::Window> HeadlessWindow() {
+  engine::SetLogToStderr(false);
+  return engine::Window::Open({true, {}, "test"});
+}
+
+// An idle screen sleeps in the event wait: over half a second of wall time only a handful of
+// frames run, where a busy loop would run thirty.
+TEST(FrameLoop, IdleScreenSleepsUntilAnEventArrives) {
+  auto window = HeadlessWindow();
+  ASSERT_TRUE(window);
+  CountingClient client;
+  engine::FrameLoop loop(*window, client, engine::LoopOptions{});
+  SDL_TimerID timer = SDL_AddTimer(500, PushQuit, nullptr);
+  EXPECT_EQ(loop.Run(), 0);
+  SDL_RemoveTimer(timer);
+  EXPECT_LE(client.advances, 4);
+  EXPECT_TRUE(client.quitCalled);  // the orderly quit lets screens save
+}
+
+// A script replays on the game clock: fixed 1/60 s steps, events at their times, canvas pixels
+// mapped to design space (origin at the centre, y up).
+TEST(FrameLoop, ScriptedRunUsesFixedStepsAndMapsCanvasPixels) {
+  auto window = HeadlessWindow();
+  ASSERT_TRUE(window);
+  CountingClient client;
+  engine::LoopOptions options;
+  options.fixedStep = true;
+  options.quitAfter = 1.0;
+  options.input = engine::ParseInputScript("0.5 press 375 667\n0.75 press 0 0\n0.8 key Left\n");
+  engine::FrameLoop loop(*window, client, options);
+  EXPECT_EQ(loop.Run(), 0);
+  EXPECT_EQ(client.advances, 60);
+  EXPECT_NEAR(client.time, 1.0, 1e-9);
+  ASSERT_EQ(client.presses.size(), 2u);
+  EXPECT_FLOAT_EQ(client.presses[0].x, 0);
+  EXPECT_FLOAT_EQ(client.presses[0].y, 0);
+  EXPECT_FLOAT_EQ(client.presses[1].x, -375);
+  EXPECT_FLOAT_EQ(client.presses[1].y, 667);
+  EXPECT_EQ(client.keys, std::vector<std::string>{"Left"});
+}
+
+}  // namespace
