@@ -16,6 +16,10 @@ Device& Device::Get() {
   return device;
 }
 
+void Device::ReapOpeners() const {
+  std::erase_if(openers_, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+}
+
 std::string Device::Locale() const {
   if (!settings_.languageOverride.empty()) return settings_.languageOverride;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -39,9 +43,9 @@ bool Device::OpenUrl(const std::string& url) const {
     LogError("cannot start xdg-open for " + url);
     return false;
   }
-  // Reap it later without blocking the frame loop: a detached wait is not needed for a short-lived
-  // opener, so a non-blocking reap is enough here.
-  waitpid(pid, nullptr, WNOHANG);
+  // The opener exits quickly; it is reaped without blocking, now or at a later call.
+  openers_.push_back(pid);
+  ReapOpeners();
   return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // What the program asks of the device: its language, whether it is online, the screen size, and
 // opening a link in the system browser. The frame loop fills in the screen size.
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -30,7 +33,10 @@ class Device {
   bool OpenUrl(const std::string& url) const;
 
  private:
+  void ReapOpeners() const;
+
   DeviceSettings settings_;
+  mutable std::vector<pid_t> openers_;
   Vec2 screenSize_{kDesignWidth, kDesignHeight};
 };
 
