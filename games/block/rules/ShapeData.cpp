@@ -1,0 +1,50 @@
+#include "games/block/rules/ShapeData.h"
+
+#include <cstddef>
+
+namespace gb::block {
+
+ShapeData MakeShapeData(const ShapeConfigData& config, int shapeId, const ShapeEmoji& emoji) {
+  ShapeData shape;
+  shape.LstShapeBlock = config.LstShapeBlock;
+  shape.ShapeId = shapeId;
+  shape.Pos = {config.Pos.x, config.Pos.y, 0.0f};
+  shape.XCount = config.XCount;
+  shape.YCount = config.YCount;
+  shape.InitPos = config.InitPos;
+  for (ShapeBlockData& b : shape.LstShapeBlock) {
+    b.ShapeId = shapeId;
+    b.IsOffsetX = shape.XCount % 2 == 0;
+    b.IsOffsetY = shape.YCount % 2 == 0;
+    b.Emoji = emoji;
+  }
+  return shape;
+}
+
+int TraySlot(const ShapeData& shape) {
+  if (shape.InitPos >= 0 && shape.InitPos < kTraySize) return shape.InitPos;
+  return ((shape.ShapeId % kTraySize) + kTraySize) % kTraySize;
+}
+
+std::vector<Cell> CellsUnder(const ShapeData& shape, double x, double y) {
+  std::vector<Cell> cells;
+  cells.reserve(shape.LstShapeBlock.size());
+  for (const ShapeBlockData& b : shape.LstShapeBlock) cells.push_back(CellAt(x + b.X, y + b.Y));
+  return cells;
+}
+
+Point3 DragAnchor(const ShapeData& shape, double pointX, double pointY) {
+  double x = pointX - (shape.XCount % 2 == 0 ? 0.5 : 0.0);
+  double y = pointY - (shape.YCount % 2 == 0 ? 0.5 : 0.0);
+  return {static_cast<float>(x), static_cast<float>(y), 0.0f};
+}
+
+PlaceShapeData MakePlaceShapeData(const ShapeData& shape, const std::vector<Cell>& cells) {
+  PlaceShapeData data(shape.ShapeId);
+  for (std::size_t i = 0; i < shape.LstShapeBlock.size() && i < cells.size(); ++i) {
+    data.DicChild.emplace_back(cells[i], shape.LstShapeBlock[i]);
+  }
+  return data;
+}
+
+}  // namespace gb::block
