@@ -2,17 +2,12 @@
 // The numbers the block puzzle's rules run on. Times are seconds on the injected clock.
 #include <array>
 
+#include "core/Config.h"
+
 namespace gb::block {
 
-// The block puzzle's shared constants.
-struct Config {
-  // Pause between two steps of a clearing wave.
-  static constexpr double DestroyShapeBlockIntervalTime = 0.03;
-  // How long a removed block's burst shows before the block object goes.
-  static constexpr float DestroyShapeBlockWaitTme = 1.5f;
-  // At or below this many empty cells the blocks look worried and the danger music plays.
-  static constexpr int DangerCount = 30;
-};
+// The block puzzle's shared constants (wave step, burst time, danger count) live in core.
+using Config = ::gb::Config;
 
 inline constexpr int kBoardSize = 10;
 inline constexpr int kCellCount = kBoardSize * kBoardSize;
