@@ -1,0 +1,10 @@
+#include "ui/components/ComponentTemplateTypes.h"
+
+namespace gb {
+
+void RegisterUIComponentTypes() {
+  RegisterAnimationComponentTypes();
+  RegisterScreenComponentTypes();
+}
+
+}  // namespace gb
