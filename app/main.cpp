@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/DemoScreen.h"
 #include "app/Options.h"
 #include "app/PlaceholderHome.h"
 #include "app/SceneClient.h"
@@ -36,6 +37,7 @@ void SetUpServices(const app::Options& options) {
 
 void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Home", [locale] { return app::MakePlaceholderHome(locale); });
+  engine::MainScenes().Register("Demo", app::MakeDemoScreen);
 }
 
 }  // namespace
