@@ -79,6 +79,15 @@ TEST_F(AnimeControlTest, AFastLoadWaitsUntilTheLeavingSlideHasEnded) {
   EXPECT_EQ(scenes.CurrentName(), "Game");
 }
 
+TEST_F(AnimeControlTest, EnteringWithASceneLetsItInAfterTheSlide) {
+  control->Play(true, "Game", [this] { ++ended; });
+  SceneRunUntil(0.69);
+  EXPECT_EQ(scenes.CurrentName(), "Home");
+  SceneRunUntil(0.8);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(scenes.CurrentName(), "Game");
+}
+
 TEST_F(AnimeControlTest, LeavingWithoutASceneStillRunsTheEndAction) {
   control->Play(false, {}, [this] { ++ended; });
   SceneRunUntil(0.6);

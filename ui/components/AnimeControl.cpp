@@ -47,6 +47,7 @@ void AnimeControl::Play(bool bForward, std::string scene, std::function<void()> 
         {engine::tw::Delay(StartOf(i)), PositionXTween(*button, x, seconds, ease)}));
   }
   if (tween_ != 0) engine::MainTweens().Kill(tween_);
+  releaseWhenLoaded_ = false;
   tween_ =
       engine::MainTweens().Run(engine::tw::Sequence({engine::tw::Parallel(std::move(moves)),
                                                      engine::tw::Call([this] { OnSlideEnd(); })}),
@@ -64,6 +65,9 @@ void AnimeControl::OnSlideEnd() {
       RunEndAction();
     }
   } else if (bBackAniFinish == kIdle) {
+    // An entering slide with a scene lets it in once loaded: a load held for ever would also
+    // hold every later background load behind it.
+    releaseWhenLoaded_ = load_ != nullptr;
     RunEndAction();
   }
 }
@@ -83,9 +87,14 @@ void AnimeControl::StartSceneLoad() {
 }
 
 void AnimeControl::Update(double) {
-  if (!load_ || bBackAniFinish != kLeft || load_->progress() < kActivationProgress) return;
+  if (!load_ || load_->progress() < kActivationProgress) return;
+  if (bBackAniFinish != kLeft && !releaseWhenLoaded_) return;
   load_->allowSceneActivation = true;
   load_.reset();
+  if (releaseWhenLoaded_) {
+    releaseWhenLoaded_ = false;
+    return;
+  }
   bBackAniFinish = kIdle;
   RunEndAction();
 }

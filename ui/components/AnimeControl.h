@@ -33,9 +33,10 @@ class AnimeControl : public engine::Component {
   std::string_view TypeName() const override { return "AnimeControl"; }
   void Describe(nlohmann::json& entry) const override;
 
-  // Forward slides the buttons in, backward out. With a scene name that scene loads meanwhile and
-  // is shown after the buttons are out; `endAction` runs then (or, without a scene, when the
-  // slide ends).
+  // Forward slides the buttons in, backward out; a scene named meanwhile loads in the background.
+  // Leaving: the scene is shown once the buttons are out, and `endAction` runs then (without a
+  // scene, when the slide ends). Entering: `endAction` runs when the slide ends, and the scene,
+  // if any, comes in after it.
   void Play(bool bForward, std::string sceneName = {}, std::function<void()> endAction = {});
 
   std::vector<engine::NodeHandle> m_srcObj;  // the buttons, in order
@@ -56,6 +57,7 @@ class AnimeControl : public engine::Component {
 
   engine::TweenId tween_ = 0;
   std::shared_ptr<engine::AsyncSceneLoad> load_;
+  bool releaseWhenLoaded_ = false;  // an entering slide has ended; its scene may come in
 };
 
 }  // namespace gb
