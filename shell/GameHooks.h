@@ -1,0 +1,23 @@
+#pragma once
+// What the shared panels ask of the game they were opened from: its restart, its score and its
+// own coin operation. A game's screen registers its hooks when it opens and clears them when it
+// closes; a missing hook means that part does nothing.
+#include <functional>
+
+#include "core/SharedTypes.h"
+
+namespace gb {
+
+struct GameHooks {
+  std::function<void()> restart;
+  std::function<int()> currentScore;
+  // Adds coins to the purse the game's way (and updates its displays).
+  std::function<void(int)> addCoin;
+
+  static void Register(GameType type, GameHooks hooks);
+  static void Clear(GameType type);
+  // The hooks of `type`; empty hooks when none are registered.
+  static const GameHooks& Of(GameType type);
+};
+
+}  // namespace gb
