@@ -1,5 +1,5 @@
-// The real gamebox binary, headless, driven by an input script: touch and key swipes, an undo
-// bought with coins, quitting, and what the data folder keeps afterwards.
+// The real gamebox binary, headless, driven by input scripts: from the home into the game, touch
+// and key swipes, an undo bought with coins, quitting, and continuing on the next launch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,11 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../app_e2e/GameboxProcess.h"
-#include "engine/base/DataDir.h"
 #include "engine/base/SqlitePreferences.h"
 #include "engine/sdl/Image.h"
-#include "games/merge/rules/CompoundGameData.h"
-#include "persistence/GameDataManager.h"
 
 namespace {
 
@@ -59,51 +56,59 @@ bool Near(engine::Color c, engine::Color want, int tolerance = 16) {
          std::abs(c.b - want.b) <= tolerance;
 }
 
-TEST(CompoundEndToEnd, SwipesAnUndoBoughtWithCoinsAndAQuitThatKeepsTheBoard) {
+std::string SceneOf(const nlohmann::json& tree) {
+  return tree.value("scene", "<no dump>");
+}
+
+// The player's way in: the home's sliding merge card, swipes by touch and by keys, an undo paid
+// with coins, quitting; then a second launch that continues the saved game from the home's
+// question. Canvas pixels of the home's card and question buttons follow its layout.
+TEST(CompoundEndToEnd, PlayUndoQuitAndContinueFromTheHome) {
   e2e::TempDir dir("compound");
-  std::filesystem::create_directories(dir.Path() / "data");
-  {
-    engine::SqlitePreferences prefs(dir.Path() / "data" / "prefs.sqlite3");
-    prefs.SetString("GameCoin", "500");
-  }
-  std::ofstream(dir / "input.txt")
-      << "# touch swipes: left, then down (canvas pixels, y grows downward)\n"
-         "1.0 press 420 700\n1.05 move 380 700\n1.1 move 330 700\n1.2 release 330 700\n"
-         "1.6 press 375 600\n1.65 move 375 640\n1.7 move 375 690\n1.8 release 375 690\n"
-         "# keys: arrows and letters\n"
-         "2.2 key Right\n2.6 key Up\n3.0 key A\n3.4 key S\n"
-         "4.0 key D\n"
-         "# undo: Ctrl+Z opens the undo panel, the coin button buys it\n"
-         "4.6 key Ctrl+Z\n"
-         "5.3 press 375 887\n5.35 release 375 887\n";
-  const auto run = e2e::RunGamebox({"--data-dir",   dir / "data",
-                                    "--scene",      "Compound",
-                                    "--seed",       "9",
-                                    "--input",      dir / "input.txt",
-                                    "--dump-tree",  dir / "start.json@0.9",
-                                    "--dump-tree",  dir / "before.json@3.9",
-                                    "--dump-tree",  dir / "after.json@4.5",
-                                    "--screenshot", dir / "panel.png@5.1",
-                                    "--dump-tree",  dir / "undone.json@6",
-                                    "--screenshot", dir / "undone.png@6",
-                                    "--quit-after", "6.2"});
-  if (run.output.find("unknown scene \"Compound\"") != std::string::npos) {
+  const auto probe =
+      e2e::RunGamebox({"--data-dir", dir / "probe", "--scene", "Compound", "--quit-after", "0.05"});
+  if (probe.output.find("unknown scene \"Compound\"") != std::string::npos) {
     GTEST_SKIP() << "this gamebox does not register the Compound screen yet";
   }
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string data = dir / "data";
+  std::filesystem::create_directories(data);
+  {
+    engine::SqlitePreferences prefs(std::filesystem::path(data) / "prefs.sqlite3");
+    prefs.SetString("GameCoin", "500");
+  }
+  std::ofstream(dir / "play.txt")
+      << "# the home's sliding merge card\n"
+         "1.0 press 540 860\n1.05 release 540 860\n"
+         "# touch swipes: left, then down (canvas pixels, y grows downward)\n"
+         "2.6 press 420 700\n2.65 move 380 700\n2.7 move 330 700\n2.8 release 330 700\n"
+         "3.2 press 375 600\n3.25 move 375 640\n3.3 move 375 690\n3.4 release 375 690\n"
+         "# keys: arrows and letters\n"
+         "3.8 key Right\n4.2 key Up\n4.6 key A\n5.0 key S\n"
+         "5.5 key D\n"
+         "# Ctrl+Z opens the undo panel; its coin button buys the undo\n"
+         "6.1 key Ctrl+Z\n"
+         "6.8 press 375 887\n6.85 release 375 887\n";
+  const auto play = e2e::RunGamebox({"--data-dir", data, "--seed", "9", "--input", dir / "play.txt",
+                                     "--dump-tree", dir / "start.json@2.4", "--dump-tree",
+                                     dir / "before.json@5.4", "--dump-tree", dir / "after.json@6.0",
+                                     "--screenshot", dir / "panel.png@6.6", "--dump-tree",
+                                     dir / "undone.json@7.5", "--quit-after", "7.6"});
+  ASSERT_EQ(play.exitCode, 0) << play.output;
 
-  const Board start = BoardOf(ReadTree(dir / "start.json"));
+  const nlohmann::json startTree = ReadTree(dir / "start.json");
+  ASSERT_EQ(SceneOf(startTree), "Compound") << "the home's card did not open the game";
   const Board before = BoardOf(ReadTree(dir / "before.json"));
   const Board after = BoardOf(ReadTree(dir / "after.json"));
   const nlohmann::json undoneTree = ReadTree(dir / "undone.json");
   const Board undone = BoardOf(undoneTree);
-  EXPECT_EQ(start.size(), 2u);
+  EXPECT_EQ(BoardOf(startTree).size(), 2u);
   EXPECT_GT(before.size(), 4u) << "six swipes by touch and keys placed new tiles";
   EXPECT_NE(after, before) << "the last swipe changed the board";
   EXPECT_EQ(undone, before) << "the undo put the board back";
   EXPECT_EQ(TextAt(undoneTree, "Compound/Top/CoinChip/CoinText"), "200");
   EXPECT_EQ(TextAt(undoneTree, "Compound/Bottom/BtnUndo/UndoCount/Text"), "x2");
   EXPECT_EQ(FindPath(undoneTree["roots"][0], "Compound/PopLayer/RevocationPanel"), nullptr);
+  const std::string score = TextAt(undoneTree, "Compound/ScoreCard/ScoreText");
 
   // The undo panel as the player saw it: the card in the middle, the coin button below it.
   const auto panel = engine::ReadImage(dir / "panel.png");
@@ -111,18 +116,29 @@ TEST(CompoundEndToEnd, SwipesAnUndoBoughtWithCoinsAndAQuitThatKeepsTheBoard) {
   EXPECT_TRUE(Near(panel->At(150, 640), {245, 246, 255, 255}));
   EXPECT_TRUE(Near(panel->At(260, 887), {255, 184, 28, 255}));
 
-  // What the next launch finds: the undone board and its undo count, the purse, the last game.
-  engine::SetDataDirectory(dir.Path() / "data");
-  const auto saved = gb::GameDataManager::GetData<gb::CompoundGameData>(gb::GameType::Compound);
-  engine::SetDataDirectory({});
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->RevocationCount, 2);
-  Board savedBoard;
-  for (const auto& t : saved->CompoundData) savedBoard[{t.Row, t.Col}] = std::to_string(t.Num);
-  EXPECT_EQ(savedBoard, before);
-  engine::SqlitePreferences prefs(dir.Path() / "data" / "prefs.sqlite3");
-  EXPECT_EQ(prefs.GetString("GameCoin"), "200");
-  EXPECT_EQ(prefs.GetString("lastGame"), "3");
+  {
+    engine::SqlitePreferences prefs(std::filesystem::path(data) / "prefs.sqlite3");
+    EXPECT_EQ(prefs.GetString("GameCoin"), "200");
+    EXPECT_EQ(prefs.GetString("lastGame"), "3");
+  }
+
+  // Second launch: close the splash advert, choose the game again and answer "continue".
+  std::ofstream(dir / "continue.txt") << "3.5 press 85 105\n3.55 release 85 105\n"
+                                         "4.5 press 540 860\n4.55 release 540 860\n"
+                                         "5.3 press 525 817\n5.35 release 525 817\n"
+                                         "6.7 key Ctrl+Z\n";
+  const auto again = e2e::RunGamebox(
+      {"--data-dir", data, "--seed", "10", "--input", dir / "continue.txt", "--dump-tree",
+       dir / "continued.json@6.5", "--dump-tree", dir / "tip.json@6.9", "--quit-after", "7.0"});
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const nlohmann::json continued = ReadTree(dir / "continued.json");
+  ASSERT_EQ(SceneOf(continued), "Compound") << "the home did not continue into the game";
+  EXPECT_EQ(BoardOf(continued), undone);
+  EXPECT_EQ(TextAt(continued, "Compound/ScoreCard/ScoreText"), score);
+  EXPECT_EQ(TextAt(continued, "Compound/Bottom/BtnUndo/UndoCount/Text"), "x2");
+  // A continued game has no undo snapshot yet.
+  EXPECT_EQ(TextAt(ReadTree(dir / "tip.json"), "Compound/PopLayer/CommonTip/GoMsg/TxtMsg"),
+            "Nothing to undo yet");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class RecordingShell final : public CompoundShell {
  public:
   explicit RecordingShell(ShellRecord& record) : r(record) {}
   void ShowTip(const std::string& text, engine::Node&) override { r.tips.push_back(text); }
-  void ShowFailPanel(CompoundManager&, engine::Node&) override { ++r.failPanels; }
+  void ShowFailPanel() override { ++r.failPanels; }
   void ShowShop() override { r.calls.push_back("shop"); }
   void ShowSettings() override { r.calls.push_back("settings"); }
   void ShowBackHome() override { r.calls.push_back("home"); }

@@ -6,10 +6,11 @@
 #include "engine/device/ResourceRoot.h"
 #include "engine/scene/DragArea.h"
 #include "engine/time/Scheduler.h"
+#include "games/merge/screen/BoxShell.h"
 #include "games/merge/screen/ScreenParts.h"
-#include "games/merge/screen/StandInShell.h"
 #include "games/merge/screen/SwipeKeys.h"
 #include "resources/SoundManager.h"
+#include "shell/GameHooks.h"
 #include "ui/localisation/JsonManager.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/manager/UIRoot.h"
@@ -26,7 +27,7 @@ void LoadTextsIfNeeded() {
 }  // namespace
 
 CompoundScene::CompoundScene(std::unique_ptr<CompoundShell> shell, Rng* rng)
-    : shell_(shell ? std::move(shell) : std::make_unique<StandInShell>()),
+    : shell_(shell ? std::move(shell) : std::make_unique<BoxShell>()),
       timer_(engine::MainScheduler()) {
   LoadTextsIfNeeded();
   engine::Node& screen = BuildScreen();
@@ -40,6 +41,7 @@ CompoundScene::CompoundScene(std::unique_ptr<CompoundShell> shell, Rng* rng)
 }
 
 CompoundScene::~CompoundScene() {
+  if (open_) GameHooks::Clear(GameType::Compound);
   Unsubscribe();
   if (inst_ == this) inst_ = nullptr;
 }
@@ -83,6 +85,7 @@ void CompoundScene::OnEnter() {
   if (SoundManager::Inst().ButtonAssetPath().empty())
     SoundManager::Inst().SetButton("Tetris", "button");
   open_ = true;
+  RegisterHooks();
   manager_->Open();
   shell_->GameStart();
 }
@@ -91,6 +94,7 @@ void CompoundScene::OnExit() {
   if (!open_) return;
   open_ = false;
   manager_->Close();
+  GameHooks::Clear(GameType::Compound);
   Unsubscribe();
   shell_->GameEnd();
   if (inst_ == this) inst_ = nullptr;
@@ -128,6 +132,16 @@ void CompoundScene::OnRankClick() {
 void CompoundScene::OnShopClick() {
   SoundManager::Inst().PlayButton();
   shell_->ShowShop();
+}
+
+// The box's failure and settings panels restart the game, read its score and pay coins through
+// these while the screen is open.
+void CompoundScene::RegisterHooks() {
+  GameHooks hooks;
+  hooks.restart = [this] { manager_->RestartGame(); };
+  hooks.currentScore = [this] { return manager_->GetCurScore(); };
+  hooks.addCoin = [this](int coins) { manager_->AddCoin(coins); };
+  GameHooks::Register(GameType::Compound, std::move(hooks));
 }
 
 void CompoundScene::Subscribe() {

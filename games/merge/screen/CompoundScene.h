@@ -16,7 +16,7 @@ namespace gb {
 
 class CompoundScene final : public engine::Scene {
  public:
-  // Without a shell the screen uses its stand-ins; without an Rng, the process-wide one.
+  // Without a shell the screen talks to the box's own; without an Rng, the process-wide one.
   explicit CompoundScene(std::unique_ptr<CompoundShell> shell = nullptr, Rng* rng = nullptr);
   ~CompoundScene() override;
 
@@ -40,6 +40,7 @@ class CompoundScene final : public engine::Scene {
   engine::Node& BuildScreen();
   void WireButtons(engine::Node& screen);
   void WireSwipes(engine::Node& screen);
+  void RegisterHooks();
   void Subscribe();
   void Unsubscribe();
   void OnUpdateCoin();

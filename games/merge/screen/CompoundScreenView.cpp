@@ -10,6 +10,7 @@
 #include "games/merge/screen/RevocationPanel.h"
 #include "games/merge/screen/ScreenParts.h"
 #include "resources/SoundManager.h"
+#include "shell/ShellPanel.h"
 #include "ui/localisation/StringDefs.h"
 
 namespace gb {
@@ -80,10 +81,11 @@ void CompoundScreenView::HideCry() {
 }
 
 void CompoundScreenView::ShowFailPanel() {
-  if (manager_ != nullptr) shell_.ShowFailPanel(*manager_, popLayer_);
+  shell_.ShowFailPanel();
 }
 
 bool CompoundScreenView::BoardCovered() const {
+  if (ShellPanel::OpenCount() > 0) return true;  // the box's panels: shop, settings, failure ...
   for (const auto& child : popLayer_.Children()) {
     if (child->IsActiveSelf() && !child->IsDestroyed() && child->Name() != "CommonTip") return true;
   }
@@ -95,6 +97,7 @@ bool CompoundScreenView::BoardCovered() const {
 namespace gb {
 
 bool CompoundScreenView::CloseTopPanel() {
+  if (ShellPanel::CloseTop()) return true;
   const auto& children = popLayer_.Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if ((*it)->IsDestroyed()) continue;

@@ -43,9 +43,10 @@ class CompoundScreenView final : public CompoundView {
   void HideCry() override;
   void ShowFailPanel() override;
 
-  // A panel, the crying figure or the failure panel lies over the board.
+  // A panel of the screen or of the box, or the crying figure, lies over the board.
   bool BoardCovered() const;
-  // Escape on the desktop: closes the undo panel as its close button does; false when none is open.
+  // Escape on the desktop: closes the box's panel on top, or the undo panel as its close button
+  // does; false when none is open.
   bool CloseTopPanel();
   const CompoundTiles& Tiles() const { return tiles_; }
   engine::Node& PopLayer() { return popLayer_; }

@@ -1,8 +1,7 @@
 #pragma once
 // What the sliding merge screen asks of the box around it: the shared short tip and panels, the
 // back-home question, and the host bridge (adverts, ranking, analytics, game start and end). The
-// screen talks to the box only through this, so the box's pieces plug in here as they arrive and
-// tests give a recording double.
+// screen talks to the box only through this, so tests give a recording double.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,16 +14,14 @@ class Node;
 
 namespace gb {
 
-class CompoundManager;
-
 class CompoundShell {
  public:
   virtual ~CompoundShell() = default;
 
   // A short message over `parent` that rises and goes by itself.
   virtual void ShowTip(const std::string& text, engine::Node& parent) = 0;
-  // The failure panel of the game that just ended, over `parent`.
-  virtual void ShowFailPanel(CompoundManager& manager, engine::Node& parent) = 0;
+  // The failure panel of the game that just ended.
+  virtual void ShowFailPanel() = 0;
   virtual void ShowShop() = 0;
   virtual void ShowSettings() = 0;  // opened from inside the game
   virtual void ShowBackHome() = 0;
