@@ -16,8 +16,10 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Window.h"
+#include "games/merge/screen/CompoundScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "shell/ShellScenes.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/manager/UIComponentTypes.h"
 
@@ -36,8 +38,11 @@ void SetUpServices(const app::Options& options) {
 }
 
 void RegisterScenes(const std::string& locale) {
-  engine::MainScenes().Register("Home", [locale] { return app::MakePlaceholderHome(locale); });
+  // The engine's own test screen: the end-to-end test of the frame loop drives it.
+  engine::MainScenes().Register("Placeholder",
+                                [locale] { return app::MakePlaceholderHome(locale); });
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
+  engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
 }
 
 }  // namespace
@@ -66,7 +71,8 @@ int main(int argc, char** argv) {
   loop.fixedStep = options.headless || !options.inputFile.empty();
 
   RegisterScenes(engine::Device::Get().Locale());
-  engine::MainScenes().Load("Home");
+  gb::RegisterShellScenes(engine::MainScenes(), options.host);
+  engine::MainScenes().Load(gb::FirstScreenName(options.channel));
   if (!options.scene.empty()) engine::MainScenes().Load(options.scene);
 
   app::SceneClient client;

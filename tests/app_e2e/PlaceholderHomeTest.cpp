@@ -25,10 +25,10 @@ const nlohmann::json* FindByName(const nlohmann::json& node, const std::string& 
 TEST(GameboxE2E, ScriptedClickChangesWhatTheScreenShows) {
   e2e::TempDir dir("placeholder");
   std::ofstream(dir / "input.txt") << "# click Play\n1.0 press 375 527\n1.1 release 375 527\n";
-  auto run =
-      e2e::RunGamebox({"--data-dir", dir / "data", "--input", dir / "input.txt", "--screenshot",
-                       dir / "before.png@0.5", "--screenshot", dir / "after.png@2", "--dump-tree",
-                       dir / "tree.json@2", "--quit-after", "2.1"});
+  auto run = e2e::RunGamebox({"--data-dir", dir / "data", "--scene", "Placeholder", "--input",
+                              dir / "input.txt", "--screenshot", dir / "before.png@0.5",
+                              "--screenshot", dir / "after.png@2", "--dump-tree",
+                              dir / "tree.json@2", "--quit-after", "2.1"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   auto before = engine::ReadImage(dir / "before.png");
@@ -49,7 +49,7 @@ TEST(GameboxE2E, ScriptedClickChangesWhatTheScreenShows) {
 
   std::ifstream treeFile(dir / "tree.json");
   auto tree = nlohmann::json::parse(treeFile);
-  EXPECT_EQ(tree["scene"], "Home");
+  EXPECT_EQ(tree["scene"], "Placeholder");
   const auto* clicks = FindByName(tree["roots"][0], "Clicks");
   ASSERT_NE(clicks, nullptr);
   EXPECT_EQ(clicks->value("text", ""), "1");
