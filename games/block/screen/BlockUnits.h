@@ -1,0 +1,23 @@
+#pragma once
+// Every UI unit of the block puzzle: including this header registers them all with the class
+// table the launcher walks.
+#include "games/block/screen/BlockItemCtrl.h"
+#include "games/block/screen/BombItemCtrl.h"
+#include "games/block/screen/BombWindowCtrl.h"
+#include "games/block/screen/EffectItemCtrl.h"
+#include "games/block/screen/GameItemCtrl.h"
+#include "games/block/screen/GamePageCtrl.h"
+#include "games/block/screen/GuideWidgetCtrl.h"
+#include "games/block/screen/LoginPageCtrl.h"
+#include "games/block/screen/MapItemCtrl.h"
+#include "games/block/screen/PauseWindowCtrl.h"
+#include "games/block/screen/PlaceShapeItemCtrl.h"
+#include "games/block/screen/PromptItemCtrl.h"
+#include "games/block/screen/PropUseWindowCtrl.h"
+#include "games/block/screen/PropWindowCtrl.h"
+#include "games/block/screen/RescueWindowCtrl.h"
+#include "games/block/screen/ReviveWindowCtrl.h"
+#include "games/block/screen/ScoreWindowCtrl.h"
+#include "games/block/screen/SettleWindowCtrl.h"
+#include "games/block/screen/ShapeBlockItemCtrl.h"
+#include "games/block/screen/ShapeItemCtrl.h"

@@ -1,0 +1,13 @@
+#include "games/block/screen/BombItemCtrl.h"
+
+#include "ui/manager/UIDefs.h"
+
+namespace gb {
+
+BombItemCtrl* BombItemCtrl::Show(engine::Node* parentAnchor) {
+  auto* bomb = UIManager::Inst().OpenItem<BombItemCtrl>(UIDefs::BombItem, parentAnchor);
+  if (bomb != nullptr) bomb->GetNode().SetName("BombItem");
+  return bomb;
+}
+
+}  // namespace gb

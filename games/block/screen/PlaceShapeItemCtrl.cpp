@@ -1,0 +1,114 @@
+#include "games/block/screen/PlaceShapeItemCtrl.h"
+
+#include "core/EventDefs.h"
+#include "games/block/rules/ShapeTray.h"
+#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BusPayloads.h"
+#include "games/block/screen/GameItemCtrl.h"
+#include "games/block/screen/ShapeBlockItemCtrl.h"
+#include "games/block/screen/ShapeItemCtrl.h"
+#include "persistence/Cookie.h"
+#include "persistence/CookieDefs.h"
+#include "ui/manager/UIDefs.h"
+
+namespace gb {
+namespace {
+
+block::ShapeTray* RulesTray() {
+  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  return game != nullptr && game->HasBoard() ? &game->Board().Tray() : nullptr;
+}
+
+}  // namespace
+
+PlaceShapeItemCtrl* PlaceShapeItemCtrl::Show(engine::Node* parentAnchor) {
+  auto* tray = UIManager::Inst().OpenItem<PlaceShapeItemCtrl>(UIDefs::PlaceShapeItem, parentAnchor);
+  if (tray != nullptr) tray->Init();
+  return tray;
+}
+
+void PlaceShapeItemCtrl::Init() {
+  GetNode().SetName("PlaceShapeItem");
+  listeners_.Add(std::string(EventDefs::EventPropTimes), this,
+                 &PlaceShapeItemCtrl::OnEventPropTimes);
+  listeners_.Add(std::string(EventDefs::EventAddShapeBlock), this,
+                 &PlaceShapeItemCtrl::OnEventAddShapeBlock);
+  listeners_.Add(std::string(EventDefs::EventUseBomb), this, &PlaceShapeItemCtrl::OnEventUseBomb);
+  if (IsActive()) listeners_.Attach();
+}
+
+ShapeItemCtrl* PlaceShapeItemCtrl::ShowShape(const block::ShapeData& data, block::ShapeType type,
+                                             int slot) {
+  ShapeItemCtrl* shape = ShapeItemCtrl::Show(&GetNode(), data, type, slot);
+  if (shape != nullptr) shapes_[data.ShapeId] = shape->GetNode().Handle();
+  return shape;
+}
+
+ShapeItemCtrl* PlaceShapeItemCtrl::FindShape(int shapeId) const {
+  auto it = shapes_.find(shapeId);
+  if (it == shapes_.end()) return nullptr;
+  engine::Node* node = it->second.Get();
+  return node != nullptr && !node->IsDestroyed() ? node->Get<ShapeItemCtrl>() : nullptr;
+}
+
+void PlaceShapeItemCtrl::DestroyShape(int shapeId) {
+  if (ShapeItemCtrl* shape = FindShape(shapeId)) shape->GetNode().Destroy();
+  shapes_.erase(shapeId);
+}
+
+ShapeBlockItemCtrl* PlaceShapeItemCtrl::RestoreBlock(const block::ShapeBlockData& data) {
+  auto* item = UIManager::Inst().OpenItem<ShapeBlockItemCtrl>(UIDefs::ShapeBlockItem, &GetNode());
+  if (item != nullptr) item->InitRestored(data);
+  return item;
+}
+
+bool PlaceShapeItemCtrl::HaveBomb(const engine::Node& shapeItem) {
+  for (const auto& child : shapeItem.Children()) {
+    if (child->Name() == "BombItem" && !child->IsDestroyed()) return true;
+  }
+  return false;
+}
+
+void PlaceShapeItemCtrl::RestoreColours() {
+  for (const auto& child : GetNode().Children()) {
+    if (HaveBomb(*child)) continue;
+    child->SetGrey(false);
+    for (const auto& block : child->Children()) block->SetGrey(false);
+  }
+}
+
+void PlaceShapeItemCtrl::OnEventPropTimes(PropType type, GetRewardType rewardType) {
+  if (block::ShapeTray* tray = RulesTray()) tray->OnEventPropTimes(type, rewardType);
+}
+
+void PlaceShapeItemCtrl::OnEventAddShapeBlock(const Vector3& pos) {
+  if (block::ShapeTray* tray = RulesTray()) tray->OnEventAddShapeBlock(block::ToCell(pos));
+}
+
+void PlaceShapeItemCtrl::OnEventUseBomb(int shapeId) {
+  if (block::ShapeTray* tray = RulesTray()) tray->OnEventUseBomb(shapeId);
+}
+
+void PlaceShapeItemCtrl::OnEnable() {
+  listeners_.Attach();
+  if (!started_) {
+    started_ = true;
+    block::BlockBridge::Inst().GameStart();
+  }
+}
+
+void PlaceShapeItemCtrl::OnDisable() {
+  listeners_.Detach();
+  Cookie::SetString(CookieDefs::lastGame, "1");
+  if (started_) {
+    started_ = false;
+    block::BlockBridge::Inst().GameEnd();
+  }
+}
+
+void PlaceShapeItemCtrl::OnDestroy() {
+  listeners_.Clear();
+  if (GameItemCtrl::PlaceShapeCtrl == this) GameItemCtrl::PlaceShapeCtrl = nullptr;
+}
+
+}  // namespace gb

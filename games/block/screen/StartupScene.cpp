@@ -1,0 +1,124 @@
+#include "games/block/screen/StartupScene.h"
+
+#include <filesystem>
+
+#include "core/App.h"
+#include "core/EventDefs.h"
+#include "core/EventManager.h"
+#include "engine/device/ResourceRoot.h"
+#include "engine/scene/Camera2D.h"
+#include "engine/scene/Sprite.h"
+#include "games/block/screen/BlockLook.h"
+#include "games/block/screen/BlockUnits.h"
+#include "games/block/screen/StartupComponent.h"
+#include "persistence/Cookie.h"
+#include "resources/SoundManager.h"
+#include "shell/GameHooks.h"
+#include "shell/ShellPanel.h"
+#include "ui/localisation/JsonManager.h"
+#include "ui/localisation/StringDefs.h"
+#include "ui/localisation/StringKey.h"
+#include "ui/manager/UIRoot.h"
+
+namespace gb::block {
+namespace {
+
+engine::Node* Anchor(engine::Node& root, std::string name) {
+  engine::Node* anchor = root.CreateChild(std::move(name));
+  anchor->SetSize({engine::kDesignWidth, engine::kDesignHeight});
+  return anchor;
+}
+
+// The home screen loads the texts; a screen opened straight from the command line may come first.
+void EnsureTexts() {
+  if (!StringDefs::GetString(StringKey::Start).starts_with("翻译错误")) return;
+  JsonManager::LoadDataFolder(engine::ResourceRoot() / "BuildOut" / "Common" / "Data");
+}
+
+void WireApp() {
+  App& app = App::Inst();
+  app.ShowGamePage = [] { GamePageCtrl::Show(); };
+  app.StopSound = [](std::string_view name) { SoundManager::Inst().StopSound(name); };
+  app.PlaySound = [](std::string_view name, bool isLoop, std::string_view module) {
+    SoundManager::Inst().PlaySound(module, name, isLoop);
+  };
+  if (SoundManager::Inst().ButtonAssetPath().empty()) {
+    SoundManager::Inst().SetButton("Tetris", "button");
+  }
+}
+
+// What the shared settings and failure panels ask of the block puzzle.
+GameHooks BlockHooks() {
+  GameHooks hooks;
+  hooks.restart = [] { EventManager::Inst().DispatchEvent(EventDefs::EventRestartGame); };
+  hooks.currentScore = [] {
+    engine::Node* page = UIManager::Inst().FindLoaded(gb::UIType::Page, "GamePage");
+    auto* ctrl = page != nullptr ? page->Get<GamePageCtrl>() : nullptr;
+    return ctrl != nullptr ? ctrl->ShownScore() : 0;
+  };
+  hooks.addCoin = [](int n) {
+    Cookie::AddCoin(n, false);
+    EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  };
+  return hooks;
+}
+
+}  // namespace
+
+StartupScene::StartupScene() {
+  // The last screen's board and prompt went with it.
+  GameItemCtrl::GameCtrl = nullptr;
+  GameItemCtrl::PlaceShapeCtrl = nullptr;
+  GamePageCtrl::promptCtrl = nullptr;
+
+  engine::Node& root = Root();
+  root.SetSize({engine::kDesignWidth, engine::kDesignHeight});
+  engine::Node* ui = root.CreateChild("UIRoot");
+  ui->SetSize(root.Size());
+  engine::Node* background = Anchor(*ui, "Background");
+  background->Add<engine::Sprite>(SpritePath("UI/bg"));
+  engine::Node* game = Anchor(*ui, "GameAnchor");
+  game->SetPosition(kCameraPosition);
+  game->Add<engine::Camera2D>(kCameraOrthographicSize);
+  engine::Node* page = Anchor(*ui, "PageAnchor");
+  Anchor(*ui, "PromptAnchor");
+  engine::Node* window = Anchor(*ui, "WindowAnchor");
+  engine::Node* widget = Anchor(*ui, "WidgetAnchor");
+  ui->Add<UIRoot>(page, window, widget, game);
+
+  root.CreateChild("Startup")->Add<StartupComponent>();
+}
+
+void StartupScene::OnEnter() {
+  EnsureTexts();
+  WireApp();
+  GameHooks::Register(GameType::Tetris, BlockHooks());
+  if (engine::Node* startup = Root().Find("Startup")) {
+    if (auto* component = startup->Get<StartupComponent>()) component->Start();
+  }
+}
+
+void StartupScene::OnExit() {
+  GameHooks::Clear(GameType::Tetris);
+}
+
+void StartupScene::OnKey(const engine::KeyEvent& key) {
+  if (key.name != "Escape" || ShellPanel::CloseTop()) return;
+  const auto& open = UIManager::Inst().OpenWindows();
+  if (open.empty()) return;
+  engine::Node* top = UIManager::Inst().FindLoaded(gb::UIType::Window, open.back());
+  if (top == nullptr) return;
+  if (auto* prop = top->Get<PropWindowCtrl>()) {
+    prop->OnClickClose();
+  } else if (auto* bomb = top->Get<BombWindowCtrl>()) {
+    bomb->Close();
+  } else if (auto* pause = top->Get<PauseWindowCtrl>()) {
+    pause->Close();
+  }
+}
+
+std::unique_ptr<engine::Scene> MakeStartupScene() {
+  return std::make_unique<StartupScene>();
+}
+
+}  // namespace gb::block
