@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RoundedRect.h"
+#include "engine/scene/Sprite.h"
 #include "resources/SoundManager.h"
 #include "shell/ShellLook.h"
 
@@ -35,7 +36,6 @@ void PlayNamedOrButton(const std::string& sound) {
 void ComTipBox::OnOpen() {
   if (auto* confirm = ButtonAt("Content/Confirm")) confirm->onClick = [this] { OnConfirmClick(); };
   if (auto* cancel = ButtonAt("Content/Cancel")) cancel->onClick = [this] { OnCancelClick(); };
-  ApplyLook();
 }
 
 void ComTipBox::Init(std::string_view tip, std::function<void()> ConfirmAction,
@@ -53,6 +53,13 @@ void ComTipBox::Init(std::string_view tip, std::function<void()> ConfirmAction,
 void ComTipBox::InitButton(std::string_view ConfirmString, std::string_view CancelString) {
   if (auto* confirm = LabelAt("Content/Confirm/Label")) look::SetKeyText(*confirm, ConfirmString);
   if (auto* cancel = LabelAt("Content/Cancel/Label")) look::SetKeyText(*cancel, CancelString);
+}
+
+void ComTipBox::ShowIcon(std::string texture) {
+  engine::Node* icon = GetNode().Find("Content/Icon");
+  if (icon == nullptr) return;
+  icon->GetOrAdd<engine::Sprite>().SetTexture(std::move(texture));
+  icon->SetActive(true);
 }
 
 void ComTipBox::initGameType(GameType type) {

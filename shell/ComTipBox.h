@@ -22,6 +22,8 @@ class ComTipBox : public ShellPanel {
   // Klotski: look 2; Compound: look 1; any other game: look 0.
   void initGameType(GameType type);
   int Look() const { return look_; }
+  // A picture over the band, e.g. the game the question is about.
+  void ShowIcon(std::string texture);
 
   void OnConfirmClick();
   void OnCancelClick();

@@ -160,6 +160,9 @@ void HomeManager::Update(double /*dt*/) {
   const std::size_t open = ShellPanel::OpenCount();
   if (open < openPanels_) ShowSwitches();
   openPanels_ = open;
+  // A resized window can change which layout fits.
+  const engine::Vec2 screen = engine::Device::Get().ScreenSize();
+  if (screen.x != shownScreen_.x || screen.y != shownScreen_.y) ShowLayout();
 }
 
 void HomeManager::OnEnter() {
@@ -180,9 +183,16 @@ void HomeManager::Shown() {
 }
 
 void HomeManager::ShowLayout() {
-  const int layout = LayoutFor(engine::Device::Get().ScreenSize());
+  shownScreen_ = engine::Device::Get().ScreenSize();
+  const int layout = LayoutFor(shownScreen_);
   view_.arrSetObj[0]->SetActive(layout == 0);
   view_.arrSetObj[1]->SetActive(layout == 1);
+  // The squat layout shares the bottom row with the purse and settings: the switches move over.
+  const float xs[2][2] = {{-70, 70}, {50, 170}};
+  for (std::size_t i = 0; i < view_.arrTogleSound.size(); ++i) {
+    engine::Node& holder = view_.arrTogleSound[i]->GetNode();
+    holder.SetPosition({xs[layout][i], holder.Position().y});
+  }
 }
 
 void HomeManager::ShowLastGame() {
@@ -289,6 +299,7 @@ void HomeManager::ChooseGame(GameType type) {
   }
   if (GameDataManager::ExistData(type)) {
     PlayCommon("cannel");
+    askingAbout_ = type;
     OpenTipBox(
         [this, type] {
           GameDataManager::SetLoad(true);
@@ -311,6 +322,9 @@ void HomeManager::OpenTipBox(std::function<void()> action1, std::function<void()
   tip.Init(StringKey::Progress, std::move(action1), std::move(action2), true, "choosegame2",
            "choosegame");
   tip.InitButton(StringKey::ContinueGame, StringKey::Restart);
+  for (const HomeGameSlot& game : kHomeGames) {
+    if (game.type == askingAbout_) tip.ShowIcon(look::HomeSprite(game.icon));
+  }
   Util::SetPanel(std::move(panel));
 }
 

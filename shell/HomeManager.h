@@ -61,9 +61,11 @@ class HomeManager final : public engine::Scene {
   void KeepManagersAlive();
   void ShowSwitches();
   std::size_t openPanels_ = 0;
+  engine::Vec2 shownScreen_{};
 
   HomeView view_;
   bool starting_ = false;
+  GameType askingAbout_ = GameType::None;  // the game of the open continue-or-restart question
   static inline HomeManager* inst = nullptr;
 };
 

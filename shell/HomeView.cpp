@@ -95,7 +95,7 @@ void BuildLayouts(engine::Node& root, HomeView& view) {
   engine::Node& squat = *root.CreateChild("SetSquat");
   squat.SetSize({750, 1334});
   AddTitle(squat, {0, 560}, 76, view);
-  AddCoinChip(squat, {-220, -600}, view);
+  AddCoinChip(squat, {-215, -600}, view);
   engine::Node& set2 = AddRoundButton(squat, "Set", {300, -600}, 96, look::kSecondary, "UI/gear");
   view.SetButton.push_back(&set2.Add<engine::Button>());
   view.arrSetObj[1] = &squat;

@@ -70,6 +70,8 @@ void SelfAdsCtrl::Wire() {
 
 void SelfAdsCtrl::Init(const SelfAdsData& value) {
   data = value;
+  // A promotion shown again starts its timers over.
+  engine::MainScheduler().CancelOwner(this);
   Wire();
   engine::Node* cover = GetNode().Find("VideoImage");
   engine::Node* film = GetNode().Find("Video");
@@ -110,7 +112,6 @@ void SelfAdsCtrl::ShowPicture() {
 }
 
 void SelfAdsCtrl::StartCountdowns() {
-  engine::MainScheduler().CancelOwner(this);
   const int seconds = std::max(data.Time, 0);
   if (engine::Node* close = GetNode().Find("Close")) close->SetActive(false);
   if (engine::Node* countdown = GetNode().Find("Countdown")) countdown->SetActive(true);
