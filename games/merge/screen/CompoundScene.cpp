@@ -82,8 +82,6 @@ void CompoundScene::OnEnter() {
   Subscribe();
   inst_ = this;
   // The frame loop already runs at 60 frames per second; the screen needs nothing faster.
-  if (SoundManager::Inst().ButtonAssetPath().empty())
-    SoundManager::Inst().SetButton("Tetris", "button");
   open_ = true;
   RegisterHooks();
   manager_->Open();
