@@ -1,6 +1,7 @@
 #include "shell/ShellPanel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/LogDebug.h"
 #include "engine/scene/Button.h"
@@ -21,9 +22,15 @@ ShellPanel* ShellPanel::Top() {
 }
 
 bool ShellPanel::CloseTop() {
-  ShellPanel* top = Top();
-  if (top == nullptr) return false;
-  top->ClosePanel();
+  if (ShellPanel* top = Top()) {
+    top->ClosePanel();
+    return true;
+  }
+  // The UI manager's windows lie below the shared panels: they come next.
+  UIManager& ui = UIManager::Inst();
+  if (ui.OpenWindows().empty()) return false;
+  const std::string name = ui.OpenWindows().back();
+  ui.CloseUI(UIType::Window, name);
   return true;
 }
 

@@ -25,7 +25,7 @@ class ShellPanel : public engine::Component {
   virtual void ClosePanel();
   // The panel on top, or null.
   static ShellPanel* Top();
-  // Closes the panel on top; false when none is open.
+  // Closes the panel on top, else the UI manager's top window; false when neither is open.
   static bool CloseTop();
   static std::size_t OpenCount() { return Stack().size(); }
   // Whether an open panel covers the board (the UI manager's settings-open flag follows these).

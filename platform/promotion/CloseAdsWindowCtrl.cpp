@@ -17,7 +17,7 @@
 namespace gb {
 namespace {
 
-constexpr float kLineSpacing = 72;
+constexpr float kLineSpacing = 64;
 
 void SetKeyText(engine::Label* label, std::string_view key) {
   if (label == nullptr) return;

@@ -47,6 +47,8 @@ TEST_F(Promotion, OfferWithAnimationShrinksAwayBeforeItCloses) {
   offer = gb::CloseAdsWindowCtrl::Show(false, [&closed] { ++closed; });
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->LineCount(), 7u) << "a reopened offer does not list its items twice";
+  engine::MainScenes().Key({"Escape"});
+  EXPECT_FALSE(OfferOpen()) << "Escape closes the top window too";
 }
 
 TEST_F(Promotion, PromotionCountsDownThenOffersCloseWhichRunsItsAction) {
