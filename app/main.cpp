@@ -16,6 +16,7 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Window.h"
+#include "games/block/screen/StartupScene.h"
 #include "games/merge/screen/CompoundScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
@@ -43,6 +44,7 @@ void RegisterScenes(const std::string& locale) {
                                 [locale] { return app::MakePlaceholderHome(locale); });
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
   engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
+  engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
 }
 
 }  // namespace
