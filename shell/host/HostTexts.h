@@ -1,7 +1,9 @@
 #pragma once
 // The few lines the simulated host itself shows around its stand-in advert. They belong to the
-// host, not to the box, so they are not in the box's language table; the host speaks Chinese to a
-// Chinese player and English to everyone else, as a phone's host would follow the device.
+// host, not to the box, so they live in the host's own small table
+// (BuildOut/Common/Data/host_language.json, the box's table format) rather than in the box's one,
+// and follow the player's current language like every other text. Should that file be missing or
+// damaged, the error is logged once and the English line is shown, so the overlay is never blank.
 #include <string>
 #include <string_view>
 
