@@ -9,11 +9,22 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TouchBlocker.h"
+#include "engine/text/FontChoice.h"
 #include "engine/time/Scheduler.h"
 #include "shell/ShellLook.h"
 #include "shell/host/HostTexts.h"
 
 namespace gb {
+namespace {
+
+// Room for the badge's word at its bold 28 size: CJK and Thai glyphs are wider than Latin ones.
+float BadgeWidth(const std::string& word) {
+  float width = 24;
+  for (char32_t cp : engine::DecodeUtf8(word)) width += cp >= 0x2E80 ? 30.0f : 18.0f;
+  return std::clamp(width, 96.0f, 300.0f);
+}
+
+}  // namespace
 
 using hosttext::Line;
 
@@ -64,9 +75,14 @@ void AdvertOverlay::Build() {
         look::AddSprite(card, "Sparkle" + std::to_string(i), at[i], {56, 56}, "AdvertSparkle");
     engine::RunTween(spark, engine::tw::Repeat(engine::RotateTo(spark, -360, 2.0 + i), -1));
   }
-  engine::Node& badge = look::AddRect(card, "Badge", {-250, 400}, {96, 52}, look::kPrimary, 16);
-  auto& badgeText = look::AddLabel(badge, "Text", {0, 0}, {96, 48}, 28, look::kPrimaryInk, true);
-  look::SetPlainText(badgeText, hosttext::Get(Line::AdvertBadge));
+  // The badge grows with its word ("AD", "Werbung", "Διαφήμιση") and keeps its left edge.
+  const std::string badgeWord = hosttext::Get(Line::AdvertBadge);
+  const float badgeWidth = BadgeWidth(badgeWord);
+  engine::Node& badge = look::AddRect(card, "Badge", {-298 + badgeWidth / 2, 400}, {badgeWidth, 52},
+                                      look::kPrimary, 16);
+  auto& badgeText =
+      look::AddLabel(badge, "Text", {0, 0}, {badgeWidth - 12, 48}, 28, look::kPrimaryInk, true);
+  look::SetPlainText(badgeText, badgeWord);
   auto& standIn = look::AddLabel(card, "StandIn", {0, -300}, {560, 100}, 32, look::kWhite, true);
   look::SetPlainText(standIn, hosttext::Get(Line::AdvertStandIn));
   look::AddLabel(card, "Count", {0, -380}, {560, 60}, 30, {255, 227, 138, 255}, true);
