@@ -10,7 +10,7 @@
 #include "games/merge/screen/CompoundScreenView.h"
 #include "games/merge/screen/CompoundShell.h"
 #include "games/merge/screen/CookieCompoundStore.h"
-#include "games/merge/screen/SchedulerTimer.h"
+#include "core/SchedulerTimer.h"
 
 namespace gb {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rules' clock on the frame loop's scheduler. Everything it schedules is owned by this object,
-// so the screen's timers die with the screen even when the rules forget to cancel them.
+// so the timers die with their screen even when the rules forget to cancel them. Screens only:
+// rules see ITimer and never this header.
 #include "core/Timer.h"
 #include "engine/time/Scheduler.h"
 
