@@ -58,6 +58,7 @@ void BlockItemCtrl::OnEventShowShadow(const block::ShadowCells& lstPos,
   if (Renderer == nullptr) return;
   Renderer->SetTexture(block::SpritePath(shadowSprite));
   Renderer->SetColor({255, 255, 255, 128});
+  Renderer->SetEnabled(true);
 }
 
 void BlockItemCtrl::ShowEmpty() {
@@ -65,6 +66,8 @@ void BlockItemCtrl::ShowEmpty() {
   if (Renderer == nullptr) return;
   Renderer->SetTexture(block::SpritePath(block::kEmptyCellSprite));
   Renderer->SetColor({255, 255, 255, 255});
+  // The board's picture draws every empty cell at once, which spares a hundred pictures a frame.
+  Renderer->SetEnabled(false);
 }
 
 }  // namespace gb

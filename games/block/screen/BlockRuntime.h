@@ -2,11 +2,11 @@
 // The rules of the game on the board with everything they are given: the scheduler's clock, the
 // key store and saved game, the views and the bus.
 #include "core/Random.h"
+#include "core/SchedulerTimer.h"
 #include "games/block/rules/BlockBoard.h"
 #include "games/block/screen/BlockEventRelay.h"
 #include "games/block/screen/BlockPresenter.h"
 #include "games/block/screen/CookieBlockStore.h"
-#include "games/block/screen/SchedulerTimer.h"
 
 namespace gb::block {
 

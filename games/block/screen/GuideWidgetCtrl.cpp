@@ -99,6 +99,13 @@ void GuideWidgetCtrl::ShapeStatusChange(ShapeStatus status) {
   }
 }
 
+void GuideWidgetCtrl::Update(double /*dt*/) {
+  const bool covered = UIManager::Inst().OpenSet;
+  if (covered == covered_) return;
+  covered_ = covered;
+  GetNode().SetOpacity(covered ? 0.0f : 1.0f);
+}
+
 void GuideWidgetCtrl::Disable() {
   StopHand();
   listeners_.Clear();

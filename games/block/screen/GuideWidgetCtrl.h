@@ -40,6 +40,10 @@ class GuideWidgetCtrl : public UIWidget {
   int shapeId = 0;
   int step = 0;
 
+ protected:
+  // A shared panel over the board (settings, shop) hides the hand and the highlights meanwhile.
+  void Update(double dt) override;
+
  private:
   void StartHand();
   void StopHand();
@@ -47,6 +51,7 @@ class GuideWidgetCtrl : public UIWidget {
   engine::Vec2 StepPos() const;
 
   engine::TweenId handTween_ = 0;
+  bool covered_ = false;
   block::BusListeners listeners_;
 };
 GB_REGISTER_CLASS(GuideWidgetCtrl, ::gb::UIAttribute("Tetris", "UI/GuideWidget"));

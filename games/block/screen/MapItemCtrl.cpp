@@ -5,6 +5,8 @@
 #include "games/block/screen/BlockItemCtrl.h"
 #include "games/block/screen/BusPayloads.h"
 #include "games/block/screen/GameItemCtrl.h"
+#include "games/block/screen/PlaceShapeItemCtrl.h"
+#include "games/block/screen/ShapeItemCtrl.h"
 #include "ui/manager/UIDefs.h"
 
 namespace gb {
@@ -55,7 +57,11 @@ void MapItemCtrl::OnEventPropTimes(PropType type, GetRewardType /*rewardType*/) 
 
 void MapItemCtrl::OnBoardPress(engine::Vec2 world) {
   GameItemCtrl* game = GameItemCtrl::GameCtrl;
-  if (game == nullptr || !game->HasBoard() || armed_.Armed() == PropType::None) return;
+  if (game == nullptr || !game->HasBoard()) return;
+  if (armed_.Armed() == PropType::None) {
+    PlacePickedShape(world);
+    return;
+  }
   const block::Cell cell = block::CellAt(world.x, world.y);
   switch (armed_.OnPress(cell, game->Board())) {
     case block::ArmedAction::Hammer:
@@ -69,6 +75,12 @@ void MapItemCtrl::OnBoardPress(engine::Vec2 world) {
     case block::ArmedAction::None:
       break;
   }
+}
+
+void MapItemCtrl::PlacePickedShape(engine::Vec2 world) {
+  if (UIManager::Inst().HasOpenWindow() || GameItemCtrl::PlaceShapeCtrl == nullptr) return;
+  if (ShapeItemCtrl* shape = GameItemCtrl::PlaceShapeCtrl->PickedShape())
+    shape->PlaceAtPoint(world);
 }
 
 void MapItemCtrl::HidePropUseWindow() {

@@ -23,7 +23,8 @@ class MapItemCtrl : public UIItem {
   void Init();
   // The prop the board is armed with (None when not armed).
   PropType ArmedProp() const { return armed_.Armed(); }
-  // A press on the board at a world point: uses the armed prop on that cell.
+  // A press on the board at a world point: uses the armed prop on that cell, or drops the shape
+  // picked by a tap there.
   void OnBoardPress(engine::Vec2 world);
   void HidePropUseWindow();
 
@@ -39,6 +40,7 @@ class MapItemCtrl : public UIItem {
 
  private:
   void OnEventPropTimes(PropType type, GetRewardType rewardType);
+  void PlacePickedShape(engine::Vec2 world);
 
   block::ArmedProp armed_;
   block::BusListeners listeners_;

@@ -56,6 +56,18 @@ void PlaceShapeItemCtrl::DestroyShape(int shapeId) {
   shapes_.erase(shapeId);
 }
 
+ShapeItemCtrl* PlaceShapeItemCtrl::PickedShape() const {
+  ShapeItemCtrl* shape = picked_ != 0 ? FindShape(picked_) : nullptr;
+  return shape != nullptr && shape->IsPicked() ? shape : nullptr;
+}
+
+void PlaceShapeItemCtrl::PickShape(int shapeId) {
+  if (picked_ != shapeId) {
+    if (ShapeItemCtrl* old = PickedShape()) old->SetPicked(false);
+  }
+  picked_ = shapeId;
+}
+
 ShapeBlockItemCtrl* PlaceShapeItemCtrl::RestoreBlock(const block::ShapeBlockData& data) {
   auto* item = UIManager::Inst().OpenItem<ShapeBlockItemCtrl>(UIDefs::ShapeBlockItem, &GetNode());
   if (item != nullptr) item->InitRestored(data);

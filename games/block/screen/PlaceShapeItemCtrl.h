@@ -30,6 +30,11 @@ class PlaceShapeItemCtrl : public UIItem {
   // Whether a shape object carries a bomb marker.
   static bool HaveBomb(const engine::Node& shapeItem);
 
+  // The shape picked by a tap, waiting for a tap on the board (see ShapeItemCtrl); null if none.
+  ShapeItemCtrl* PickedShape() const;
+  // Picks `shapeId`, letting go of any other picked shape.
+  void PickShape(int shapeId);
+
   void OnEventPropTimes(PropType type, GetRewardType rewardType);
   void OnEventAddShapeBlock(const Vector3& pos);
   void OnEventUseBomb(int shapeId);
@@ -41,6 +46,7 @@ class PlaceShapeItemCtrl : public UIItem {
 
  private:
   std::map<int, engine::NodeHandle> shapes_;
+  int picked_ = 0;
   block::BusListeners listeners_;
   bool started_ = false;  // the host has been told the game started
 };

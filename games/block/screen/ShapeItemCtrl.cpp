@@ -1,5 +1,8 @@
 #include "games/block/screen/ShapeItemCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/App.h"
 #include "core/EventDefs.h"
 #include "engine/scene/Camera2D.h"
@@ -10,6 +13,7 @@
 #include "games/block/screen/BombItemCtrl.h"
 #include "games/block/screen/BombWindowCtrl.h"
 #include "games/block/screen/GameItemCtrl.h"
+#include "games/block/screen/PlaceShapeItemCtrl.h"
 #include "games/block/screen/ShapeBlockItemCtrl.h"
 #include "resources/SoundManager.h"
 #include "ui/manager/UIDefs.h"
@@ -81,7 +85,7 @@ void ShapeItemCtrl::WireTouches() {
   if (Collider == nullptr) return;
   Collider->onPress = [this](const engine::TouchEvent& e) { OnPress(e.design); };
   Collider->onDrag = [this](const engine::TouchEvent& e) { OnDrag(e.design); };
-  Collider->onRelease = [this](const engine::TouchEvent&) { OnRelease(); };
+  Collider->onRelease = [this](const engine::TouchEvent& e) { OnRelease(e.design); };
   Collider->onCancel = [this] { OnCancel(); };
 }
 
@@ -101,6 +105,10 @@ void ShapeItemCtrl::SetOrder(ShapeStatus status) {
 
 void ShapeItemCtrl::OnPress(engine::Vec2 design) {
   if (UIManager::Inst().HasOpenWindow() || shapeStatus != ShapeStatus::Init) return;
+  wasPicked_ = picked_;
+  if (picked_) SetPicked(false);
+  pressDesign_ = design;
+  moved_ = 0;
   engine::Node& node = GetNode();
   origianlPos = {node.Position().x, node.Position().y, 0};
   node.SetScale(1.0f);
@@ -111,6 +119,7 @@ void ShapeItemCtrl::OnPress(engine::Vec2 design) {
 
 void ShapeItemCtrl::OnDrag(engine::Vec2 design) {
   if (UIManager::Inst().HasOpenWindow() || shapeStatus != ShapeStatus::Drag) return;
+  moved_ = std::max(moved_, std::hypot(design.x - pressDesign_.x, design.y - pressDesign_.y));
   MoveToDragPoint(design);
 }
 
@@ -132,12 +141,52 @@ std::vector<block::Cell> ShapeItemCtrl::CellsUnderBlocks() const {
   return cells;
 }
 
-void ShapeItemCtrl::OnRelease() {
+void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
   if (shapeStatus == ShapeStatus::Bomb) {
     if (BoardReady() && Board().Tray().CanTouchProp()) BombWindowCtrl::Show(ShapeId());
     return;
   }
   if (shapeStatus != ShapeStatus::Drag || !BoardReady()) return;
+  moved_ = std::max(moved_, std::hypot(design.x - pressDesign_.x, design.y - pressDesign_.y));
+  if (moved_ < kTapSlop) {
+    // A tap, not a drag: back into the slot at once, picked (or let go when it was picked).
+    Board().ShowShadow({}, shadowSprite);
+    engine::Node& node = GetNode();
+    node.SetPosition({origianlPos.x, origianlPos.y});
+    node.SetScale(block::kTrayScale);
+    shapeStatus = ShapeStatus::Init;
+    ShapeStatusChange();
+    SetPicked(!wasPicked_);
+    return;
+  }
+  Drop();
+}
+
+void ShapeItemCtrl::SetPicked(bool picked) {
+  if (picked == picked_) return;
+  picked_ = picked;
+  if (picked && GameItemCtrl::PlaceShapeCtrl != nullptr) {
+    GameItemCtrl::PlaceShapeCtrl->PickShape(ShapeId());
+  }
+  if (shapeStatus == ShapeStatus::Init) {
+    GetNode().SetScale(picked ? block::kTrayScale * 1.2f : block::kTrayScale);
+  }
+}
+
+void ShapeItemCtrl::PlaceAtPoint(engine::Vec2 world) {
+  if (shapeStatus != ShapeStatus::Init || !BoardReady()) return;
+  SetPicked(false);
+  engine::Node& node = GetNode();
+  origianlPos = {node.Position().x, node.Position().y, 0};
+  node.SetScale(1.0f);
+  shapeStatus = ShapeStatus::Drag;
+  ShapeStatusChange();
+  const block::Point3 anchor = block::DragAnchor(shapeData, world.x, world.y);
+  node.SetWorldPosition({anchor.x, anchor.y});
+  Drop();
+}
+
+void ShapeItemCtrl::Drop() {
   const std::vector<block::Cell> cells = CellsUnderBlocks();
   engine::Node& node = GetNode();
   const engine::Vec2 at = node.WorldPosition();

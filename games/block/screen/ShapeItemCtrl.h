@@ -30,8 +30,14 @@ class ShapeItemCtrl : public UIItem {
   // Touches on the shape (also driven directly by tests and the click-to-place mode).
   void OnPress(engine::Vec2 design);
   void OnDrag(engine::Vec2 design);
-  void OnRelease();
+  void OnRelease(engine::Vec2 design);
   void OnCancel();
+
+  // Click to pick, click to place (for a mouse): a tap on a waiting shape picks it, a tap on the
+  // board then drops it with its middle on the tapped point. A tap on a picked shape lets it go.
+  bool IsPicked() const { return picked_; }
+  void SetPicked(bool picked);
+  void PlaceAtPoint(engine::Vec2 world);
 
   // The rules took the drop: the shape stays where it landed, its blocks are the board's.
   void SetPlaced(bool isGuide);
@@ -77,8 +83,17 @@ class ShapeItemCtrl : public UIItem {
   engine::Vec2 SlotPosition() const;
   void SetOrder(ShapeStatus status);
 
+  // Presses that move less than this are taps.
+  static constexpr float kTapSlop = 24;
+
+  void Drop();
+
   int slot_ = 0;
   bool initialised_ = false;
+  bool picked_ = false;
+  bool wasPicked_ = false;  // picked when the press began
+  engine::Vec2 pressDesign_;
+  float moved_ = 0;
   block::BusListeners listeners_;
 };
 GB_REGISTER_CLASS(ShapeItemCtrl, ::gb::UIAttribute("Tetris", "Game/ShapeItem"));

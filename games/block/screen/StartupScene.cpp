@@ -12,6 +12,7 @@
 #include "games/block/screen/BlockUnits.h"
 #include "games/block/screen/StartupComponent.h"
 #include "persistence/Cookie.h"
+#include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
 #include "shell/GameHooks.h"
 #include "shell/ShellPanel.h"
@@ -92,6 +93,9 @@ StartupScene::StartupScene() {
 void StartupScene::OnEnter() {
   EnsureTexts();
   WireApp();
+  // The home starts the block puzzle without asking about its saved game: a game left in the
+  // middle is simply continued (a new one is a restart away), so no progress is ever lost.
+  if (GameDataManager::ExistData(GameType::Tetris)) GameDataManager::SetLoad(true);
   GameHooks::Register(GameType::Tetris, BlockHooks());
   if (engine::Node* startup = Root().Find("Startup")) {
     if (auto* component = startup->Get<StartupComponent>()) component->Start();

@@ -81,3 +81,43 @@ TEST_F(DragTest, NothingIsPickedUpWhileAWindowIsOpen) {
 
 }  // namespace
 }  // namespace gb::block::test
+
+namespace gb::block::test {
+namespace {
+
+// With a mouse: a tap picks a waiting shape, a tap on the board drops it there.
+TEST_F(DragTest, ATapPicksAShapeAndATapOnTheBoardPlacesIt) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {21, 0, 0});
+  Enter(true, &saved);
+  const int square = Waiting().at(0);
+  ShapeItemCtrl* shape = Shape(square);
+  const engine::Vec2 slot = shape->GetNode().Position();
+  TapNode(&shape->GetNode());
+  EXPECT_TRUE(shape->IsPicked());
+  EXPECT_EQ(shape->Status(), ShapeStatus::Init);
+  EXPECT_EQ(shape->GetNode().Position(), slot);
+  EXPECT_EQ(Board().Grid().OccupiedCount(), 1) << "a tap is not a drop";
+
+  // The square's middle goes to the tapped point: (6.5, 2.5) puts it on (6..7, 2..3).
+  Tap(DesignOfWorld({6.5f, 2.5f}));
+  Step(0.1);
+  EXPECT_EQ(shape->Status(), ShapeStatus::Place);
+  for (Cell c : {Cell{6, 2}, Cell{6, 3}, Cell{7, 2}, Cell{7, 3}})
+    EXPECT_TRUE(Board().IsEmployMap(c));
+  EXPECT_FALSE(shape->IsPicked());
+}
+
+TEST_F(DragTest, ATapOnThePickedShapeLetsItGo) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {21, 0, 0});
+  Enter(true, &saved);
+  ShapeItemCtrl* shape = Shape(Waiting().at(0));
+  TapNode(&shape->GetNode());
+  ASSERT_TRUE(shape->IsPicked());
+  TapNode(&shape->GetNode());
+  EXPECT_FALSE(shape->IsPicked());
+  Tap(DesignOfWorld({6.5f, 2.5f}));
+  EXPECT_EQ(Board().Grid().OccupiedCount(), 1);
+}
+
+}  // namespace
+}  // namespace gb::block::test

@@ -91,7 +91,7 @@ TEST_F(PlayTest, LeavingWritesTheLastGameAndContinuingRestoresBoardTrayAndCounts
   EXPECT_EQ(Cookie::GetString(CookieDefs::lastGame), "1");
   EXPECT_GE(calls.gameEnds, 1);
 
-  GameDataManager::SetLoad(true);
+  // The home starts the block puzzle without a question: the screen continues the saved game.
   engine::MainScenes().Load("Startup");
   Step(0.1);
   EXPECT_FALSE(GameDataManager::isLoadData()) << "the page clears the flag once restored";
