@@ -112,6 +112,27 @@ void BM_FrameDuringDrag(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMillisecond);
 
+// The same frames without the software rendering: what the screen's own work costs.
+void BM_FrameDuringDragWithoutRendering(benchmark::State& state) {
+  HeadlessBlockPage& page = Page();
+  page.EnterCrowded();
+  gb::ShapeItemCtrl* square = page.Waiting(1);
+  auto& input = engine::MainScenes().Input();
+  input.Press(square->GetNode().LocalToDesign({0, 0}));
+  engine::DrawList list;
+  int k = 0;
+  for (auto _ : state) {
+    const float x = 1.0f + static_cast<float>(k++ % 70) / 10.0f;
+    const engine::Vec2 at = page.DesignOf({x, 4.0f});
+    input.Move({at.x, at.y - gb::App::Inst().DragOffetY});
+    page.client.Advance(1.0 / 60);
+    page.client.BuildFrame(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  input.Release({0, 0});
+}
+BENCHMARK(BM_FrameDuringDragWithoutRendering)->Unit(benchmark::kMicrosecond);
+
 // The frames from a drop that clears row 0 through its wave and the bursts, 1.8 s of them; the
 // time reported is per frame.
 void BM_FrameDuringClearingWave(benchmark::State& state) {
