@@ -1,13 +1,20 @@
 #include "games/block/screen/EffectItemCtrl.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/EventDefs.h"
 #include "core/ModuleDefs.h"
+#include "engine/base/Log.h"
+#include "engine/device/ResourceRoot.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeTweens.h"
 #include "games/block/rules/BlockDefs.h"
 #include "games/block/screen/BlockText.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
+#include "ui/localisation/LanguageTable.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/manager/UIDefs.h"
 
@@ -112,10 +119,34 @@ std::string EffectItemCtrl::PraiseName(int num) {
   return kPraise[static_cast<std::size_t>(num - 2)];
 }
 
+namespace {
+
+// The praise words are pictures of words in the game, not keys of the box's table, so they have a
+// small 14-language table of their own beside the block puzzle's resources.
+LanguageTable LoadPraiseTable() {
+  const std::filesystem::path file = engine::ResourceRoot() / "BuildOut/Tetris/Data/praise.json";
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  LanguageTable table = LanguageTable::Parse(text.str());
+  if (table.RowCount() == 0)
+    engine::LogError("【EffectItemCtrl】cannot read the praise words in " + file.string());
+  return table;
+}
+
+const LanguageTable& PraiseTable() {
+  static const LanguageTable table = LoadPraiseTable();
+  return table;
+}
+
+}  // namespace
+
 std::string EffectItemCtrl::PraiseText(const std::string& name) {
-  std::string text = StringDefs::GetString(name);
-  // The language table has no praise rows yet: the word itself stands in until it does.
-  return text.starts_with("翻译错误") || text.empty() ? name : text;
+  const LanguageTable& table = PraiseTable();
+  // Without its table the English word stands in, so a praise is never blank.
+  if (!table.HasKey(name)) return name;
+  std::string text = table.GetString(name, StringDefs::CurrentLanguage());
+  return text.empty() ? name : text;
 }
 
 void EffectItemCtrl::OnEventUpdateEffect() {
