@@ -5,9 +5,9 @@
 namespace app {
 namespace {
 
-engine::TimedFile ToTimedFile(const std::string& spec) {
-  auto parsed = engine::ParseTimedFile(spec);
-  if (!parsed) throw CLI::ValidationError("expected FILE@SECONDS, got " + spec);
+engine::TimedFile ToTimedFile(const std::string& text) {
+  auto parsed = engine::ParseTimedFile(text);
+  if (!parsed) throw CLI::ValidationError("expected FILE@SECONDS, got " + text);
   return *parsed;
 }
 

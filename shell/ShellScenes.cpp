@@ -15,14 +15,14 @@
 
 namespace gb {
 
-void RegisterShellScenes(engine::SceneManager& scenes, std::string_view hostSpec) {
+void RegisterShellScenes(engine::SceneManager& scenes, std::string_view hostChoice) {
   static ShellBridgeUi bridgeUi;
   static DesktopHostView hostView;
   // The shared templates use the UI components; registering them again is harmless.
   RegisterUIComponentTypes();
   BridgeUi::Install(&bridgeUi);
   DesktopHostUi::Install(&hostView);
-  HostActivity::Install(MakeHost(hostSpec));
+  HostActivity::Install(MakeHost(hostChoice));
   scenes.Register("Home", [] { return std::make_unique<HomeManager>(); });
   scenes.Register("SinglePopStar", [] { return std::make_unique<PopStarHome>(); });
 }

@@ -87,12 +87,12 @@ std::optional<std::vector<ScriptedInput>> LoadInputScript(const std::string& pat
   return ParseInputScript(buffer.str());
 }
 
-std::optional<TimedFile> ParseTimedFile(std::string_view spec) {
-  auto at = spec.rfind('@');
+std::optional<TimedFile> ParseTimedFile(std::string_view text) {
+  auto at = text.rfind('@');
   if (at == std::string_view::npos || at == 0) return std::nullopt;
-  auto t = ToNumber(std::string(spec.substr(at + 1)));
+  auto t = ToNumber(std::string(text.substr(at + 1)));
   if (!t || *t < 0) return std::nullopt;
-  return TimedFile{std::string(spec.substr(0, at)), *t};
+  return TimedFile{std::string(text.substr(0, at)), *t};
 }
 
 }  // namespace engine

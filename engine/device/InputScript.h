@@ -28,6 +28,6 @@ struct TimedFile {
   std::string path;
   double time = 0;
 };
-std::optional<TimedFile> ParseTimedFile(std::string_view spec);
+std::optional<TimedFile> ParseTimedFile(std::string_view text);
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
-struct FillSpec {
+struct FillStyle {
   FillMethod method = FillMethod::None;
   float amount = 1.0f;    // 0..1 of the picture that is drawn
   int origin = 0;         // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top;
@@ -21,7 +21,7 @@ struct FillSpec {
 
 enum class TextAlign { Left, Center, Right };
 
-struct TextSpec {
+struct TextStyle {
   std::string utf8;
   std::string language = "EN";  // picks the font family (CJK glyph forms follow the language)
   float size = 32;              // design units
@@ -46,9 +46,9 @@ struct DrawCommand {
   bool flipX = false, flipY = false;
 
   std::string texture;     // Sprite: resource path of the picture (SVG or PNG)
-  FillSpec fill;           // Sprite: partial drawing for bars and rings
+  FillStyle fill;          // Sprite: partial drawing for bars and rings
   float cornerRadius = 0;  // Rect: rounded corners in design units
-  TextSpec text;           // Text
+  TextStyle text;          // Text
 
   std::optional<Rect> clip;  // design-space clip rectangle (scroll views, paged lists)
 };

@@ -7,48 +7,48 @@
 namespace engine {
 
 Label::Label(std::string text, float size, Color color) : color_(color) {
-  spec_.utf8 = std::move(text);
-  spec_.size = size;
+  style_.utf8 = std::move(text);
+  style_.size = size;
 }
 
-void Label::SetSpec(TextSpec spec) {
-  spec_ = std::move(spec);
+void Label::SetStyle(TextStyle style) {
+  style_ = std::move(style);
   MarkRedraw();
 }
 
 void Label::SetText(std::string utf8) {
-  if (spec_.utf8 == utf8) return;
-  spec_.utf8 = std::move(utf8);
+  if (style_.utf8 == utf8) return;
+  style_.utf8 = std::move(utf8);
   MarkRedraw();
 }
 
 void Label::SetLanguage(std::string language) {
-  if (spec_.language == language) return;
-  spec_.language = std::move(language);
+  if (style_.language == language) return;
+  style_.language = std::move(language);
   MarkRedraw();
 }
 
 void Label::SetFontSize(float size) {
-  if (spec_.size == size) return;
-  spec_.size = size;
+  if (style_.size == size) return;
+  style_.size = size;
   MarkRedraw();
 }
 
 void Label::SetBold(bool bold) {
-  if (spec_.bold == bold) return;
-  spec_.bold = bold;
+  if (style_.bold == bold) return;
+  style_.bold = bold;
   MarkRedraw();
 }
 
 void Label::SetAlign(TextAlign align) {
-  if (spec_.align == align) return;
-  spec_.align = align;
+  if (style_.align == align) return;
+  style_.align = align;
   MarkRedraw();
 }
 
 void Label::SetWrap(bool wrap) {
-  if (spec_.wrap == wrap) return;
-  spec_.wrap = wrap;
+  if (style_.wrap == wrap) return;
+  style_.wrap = wrap;
   MarkRedraw();
 }
 
@@ -59,15 +59,15 @@ void Label::SetColor(Color color) {
 }
 
 void Label::Record(const DrawCommand& base, DrawList& out) const {
-  if (spec_.utf8.empty()) return;
+  if (style_.utf8.empty()) return;
   DrawCommand& c = out.emplace_back(base);
   c.kind = DrawCommand::Kind::Text;
-  c.text = spec_;
+  c.text = style_;
   c.color = color_;
 }
 
 void Label::Describe(nlohmann::json& entry) const {
-  entry["text"] = spec_.utf8;
+  entry["text"] = style_.utf8;
 }
 
 }  // namespace engine

@@ -15,9 +15,9 @@ class Label : public Component {
   void Record(const DrawCommand& base, DrawList& out) const override;
   void Describe(nlohmann::json& entry) const override;
 
-  const TextSpec& Spec() const { return spec_; }
-  void SetSpec(TextSpec spec);
-  const std::string& Text() const { return spec_.utf8; }
+  const TextStyle& Style() const { return style_; }
+  void SetStyle(TextStyle style);
+  const std::string& Text() const { return style_.utf8; }
   void SetText(std::string utf8);
   void SetLanguage(std::string language);
   void SetFontSize(float size);
@@ -28,7 +28,7 @@ class Label : public Component {
   void SetColor(Color color);
 
  private:
-  TextSpec spec_;
+  TextStyle style_;
   Color color_;
 };
 

@@ -46,7 +46,7 @@ void Sprite::SetFlip(bool x, bool y) {
   MarkRedraw();
 }
 
-void Sprite::SetFill(FillSpec fill) {
+void Sprite::SetFill(FillStyle fill) {
   fill.amount = ClampAmount(fill.amount);
   fill_ = fill;
   MarkRedraw();

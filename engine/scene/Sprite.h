@@ -23,8 +23,8 @@ class Sprite : public Component {
   bool FlipX() const { return flipX_; }
   bool FlipY() const { return flipY_; }
   void SetFlip(bool x, bool y);
-  const FillSpec& Fill() const { return fill_; }
-  void SetFill(FillSpec fill);
+  const FillStyle& Fill() const { return fill_; }
+  void SetFill(FillStyle fill);
   void SetFillAmount(float amount);  // clamped to 0..1
 
   // Multiplies the tint while set: a held button darkens its picture this way without losing the
@@ -35,7 +35,7 @@ class Sprite : public Component {
   std::string texture_;
   Color color_;
   bool flipX_ = false, flipY_ = false;
-  FillSpec fill_;
+  FillStyle fill_;
   std::optional<Color> pressTint_;
 };
 

@@ -19,7 +19,7 @@ void ReadPassThrough(TemplateFields& f, TouchHandler& handler) {
   if (auto pass = f.Bool("passThrough")) handler.SetPassThrough(*pass);
 }
 
-std::optional<FillSpec> ReadFill(TemplateFields& f, const Node& node, FillSpec fill) {
+std::optional<FillStyle> ReadFill(TemplateFields& f, const Node& node, FillStyle fill) {
   const auto* raw = f.Raw("fill");
   if (!raw) return std::nullopt;
   TemplateFields g(node, *raw, "Sprite fill");
@@ -62,9 +62,9 @@ void BuildLabel(Node& node, const nlohmann::json& entry) {
           {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}))
     label.SetAlign(*a);
   if (auto ls = f.Number("lineSpacing")) {
-    TextSpec spec = label.Spec();
-    spec.lineSpacing = *ls;
-    label.SetSpec(spec);
+    TextStyle style = label.Style();
+    style.lineSpacing = *ls;
+    label.SetStyle(style);
   }
 }
 

@@ -20,18 +20,18 @@ bool IsThaiCombining(char32_t cp) {
   return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E);
 }
 
-std::string CacheKey(const TextSpec& spec, int pixelSize, int wrapWidth) {
-  std::string key = spec.language;
+std::string CacheKey(const TextStyle& style, int pixelSize, int wrapWidth) {
+  std::string key = style.language;
   key += '|';
   key += std::to_string(pixelSize);
   key += '|';
   key += std::to_string(wrapWidth);
-  key += spec.bold ? "|b|" : "|r|";
-  key += std::to_string(static_cast<int>(spec.align));
+  key += style.bold ? "|b|" : "|r|";
+  key += std::to_string(static_cast<int>(style.align));
   key += '|';
-  key += std::to_string(static_cast<int>(spec.lineSpacing * 100));
+  key += std::to_string(static_cast<int>(style.lineSpacing * 100));
   key += '|';
-  key += spec.utf8;
+  key += style.utf8;
   return key;
 }
 
@@ -75,9 +75,9 @@ int TextRenderer::LineWidth(const std::vector<FontFace>& chain, const Line& line
   return total;
 }
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(const TextSpec& spec, int pixelSize,
+std::vector<TextRenderer::Line> TextRenderer::Layout(const TextStyle& style, int pixelSize,
                                                      int wrapWidth) {
-  const auto& chain = FontChainForLanguage(spec.language, spec.bold);
+  const auto& chain = FontChainForLanguage(style.language, style.bold);
   std::vector<Line> lines;
   if (chain.empty()) return lines;
 
@@ -96,7 +96,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextSpec& spec, int p
     return line;
   };
 
-  std::u32string all = DecodeUtf8(spec.utf8);
+  std::u32string all = DecodeUtf8(style.utf8);
   std::u32string paragraph;
   auto flushParagraph = [&] {
     if (wrapWidth <= 0 || paragraph.empty()) {
@@ -140,12 +140,12 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextSpec& spec, int p
   return lines;
 }
 
-SDL_Surface* TextRenderer::Compose(const TextSpec& spec, const std::vector<Line>& lines,
+SDL_Surface* TextRenderer::Compose(const TextStyle& style, const std::vector<Line>& lines,
                                    int pixelSize) {
-  const auto& chain = FontChainForLanguage(spec.language, spec.bold);
+  const auto& chain = FontChainForLanguage(style.language, style.bold);
   TTF_Font* primary = FontFor(chain.front(), pixelSize);
   if (!primary) return nullptr;
-  const int lineSkip = std::max(1, static_cast<int>(TTF_FontLineSkip(primary) * spec.lineSpacing));
+  const int lineSkip = std::max(1, static_cast<int>(TTF_FontLineSkip(primary) * style.lineSpacing));
   const int ascent = TTF_FontAscent(primary);
   const int fontHeight = TTF_FontHeight(primary);
 
@@ -164,8 +164,8 @@ SDL_Surface* TextRenderer::Compose(const TextSpec& spec, const std::vector<Line>
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int x = 0;
-    if (spec.align == TextAlign::Center) x = (maxWidth - widths[i]) / 2;
-    if (spec.align == TextAlign::Right) x = maxWidth - widths[i];
+    if (style.align == TextAlign::Center) x = (maxWidth - widths[i]) / 2;
+    if (style.align == TextAlign::Right) x = maxWidth - widths[i];
     const int baseline = static_cast<int>(i) * lineSkip + ascent;
     for (const Run& run : lines[i]) {
       TTF_Font* font = FontFor(chain[static_cast<std::size_t>(run.face)], pixelSize);
@@ -184,14 +184,14 @@ SDL_Surface* TextRenderer::Compose(const TextSpec& spec, const std::vector<Line>
   return out;
 }
 
-RenderedText TextRenderer::Render(const TextSpec& spec, int pixelSize, int wrapWidth) {
-  if (spec.utf8.empty() || pixelSize <= 0) return {};
-  std::string key = CacheKey(spec, pixelSize, wrapWidth);
+RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wrapWidth) {
+  if (style.utf8.empty() || pixelSize <= 0) return {};
+  std::string key = CacheKey(style, pixelSize, wrapWidth);
   if (auto it = cache_.find(key); it != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
     return it->second.text;
   }
-  SDL_Surface* surface = Compose(spec, Layout(spec, pixelSize, wrapWidth), pixelSize);
+  SDL_Surface* surface = Compose(style, Layout(style, pixelSize, wrapWidth), pixelSize);
   if (!surface) return {};
   RenderedText result;
   result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -212,8 +212,8 @@ RenderedText TextRenderer::Render(const TextSpec& spec, int pixelSize, int wrapW
   return result;
 }
 
-SDL_Point TextRenderer::Measure(const TextSpec& spec, int pixelSize, int wrapWidth) {
-  RenderedText t = Render(spec, pixelSize, wrapWidth);
+SDL_Point TextRenderer::Measure(const TextStyle& style, int pixelSize, int wrapWidth) {
+  RenderedText t = Render(style, pixelSize, wrapWidth);
   return {t.width, t.height};
 }
 

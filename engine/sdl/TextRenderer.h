@@ -28,9 +28,9 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // `pixelSize`: the font's pixel height; `wrapWidth`: pixels (0 = no wrapping).
-  RenderedText Render(const TextSpec& spec, int pixelSize, int wrapWidth);
+  RenderedText Render(const TextStyle& style, int pixelSize, int wrapWidth);
   // Pixel size of the text without making a texture.
-  SDL_Point Measure(const TextSpec& spec, int pixelSize, int wrapWidth);
+  SDL_Point Measure(const TextStyle& style, int pixelSize, int wrapWidth);
 
   void Clear();
 
@@ -42,9 +42,9 @@ class TextRenderer {
   using Line = std::vector<Run>;
 
   TTF_Font* FontFor(const FontFace& face, int pixelSize);
-  std::vector<Line> Layout(const TextSpec& spec, int pixelSize, int wrapWidth);
+  std::vector<Line> Layout(const TextStyle& style, int pixelSize, int wrapWidth);
   int LineWidth(const std::vector<FontFace>& chain, const Line& line, int pixelSize);
-  SDL_Surface* Compose(const TextSpec& spec, const std::vector<Line>& lines, int pixelSize);
+  SDL_Surface* Compose(const TextStyle& style, const std::vector<Line>& lines, int pixelSize);
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;

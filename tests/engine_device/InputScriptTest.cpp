@@ -41,7 +41,7 @@ TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
   }
 }
 
-TEST(InputScript, TimedFileSpecs) {
+TEST(InputScript, TimedFileArguments) {
   auto shot = engine::ParseTimedFile("out/shot@home.png@2.5");
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->path, "out/shot@home.png");

@@ -73,14 +73,14 @@ TEST_F(DrawListTest, SkipsWhatCannotBeSeen) {
 }
 
 TEST_F(DrawListTest, DrawingOrderSortsSiblingSubtreesStably) {
-  struct Spec {
+  struct NodeDesc {
     const char* name;
     const char* parent;  // "" = root
     std::optional<int> order;
   };
   struct Case {
     const char* what;
-    std::vector<Spec> nodes;
+    std::vector<NodeDesc> nodes;
     const char* expected;
   };
   const std::vector<Case> cases = {
@@ -100,7 +100,7 @@ TEST_F(DrawListTest, DrawingOrderSortsSiblingSubtreesStably) {
   };
   for (const Case& c : cases) {
     Node tree("root");
-    for (const Spec& s : c.nodes) {
+    for (const NodeDesc& s : c.nodes) {
       Node* parent = *s.parent ? tree.FindDeep(s.parent) : &tree;
       Node& n = *parent->CreateChild(s.name);
       n.SetSize({1, 1});

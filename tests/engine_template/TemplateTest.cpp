@@ -119,12 +119,12 @@ TEST_F(TemplateTest, BuildsTheEngineComponents) {
   auto* label = root->Find("Text")->Get<engine::Label>();
   ASSERT_TRUE(label);
   EXPECT_EQ(label->Text(), "Hello");
-  EXPECT_FLOAT_EQ(label->Spec().size, 40);
+  EXPECT_FLOAT_EQ(label->Style().size, 40);
   EXPECT_EQ(label->GetColor(), (Color{16, 32, 48, 255}));
-  EXPECT_TRUE(label->Spec().bold);
-  EXPECT_TRUE(label->Spec().wrap);
-  EXPECT_EQ(label->Spec().align, engine::TextAlign::Left);
-  EXPECT_EQ(label->Spec().language, "TH");
+  EXPECT_TRUE(label->Style().bold);
+  EXPECT_TRUE(label->Style().wrap);
+  EXPECT_EQ(label->Style().align, engine::TextAlign::Left);
+  EXPECT_EQ(label->Style().language, "TH");
 
   EXPECT_FLOAT_EQ(root->Find("Box")->Get<engine::RoundedRect>()->CornerRadius(), 24);
   EXPECT_FALSE(root->Find("Box")->Get<engine::Button>()->Interactable());
@@ -218,7 +218,7 @@ TEST_F(TemplateTest, NestedTemplateRootFieldsAreOverriddenByTheIncludingNode) {
   // Two levels down, with an override reaching into the inner instance.
   EXPECT_EQ(root->Find("Ask")->Size(), (Vec2{600, 400}));
   EXPECT_EQ(root->Find("Ask/Yes/Label")->Get<engine::Label>()->Text(), "Sure");
-  EXPECT_FLOAT_EQ(root->Find("Ask/Yes/Label")->Get<engine::Label>()->Spec().size, 32);
+  EXPECT_FLOAT_EQ(root->Find("Ask/Yes/Label")->Get<engine::Label>()->Style().size, 32);
   EXPECT_EQ(root->Find("Play/Label")->Get<engine::Label>()->Text(), "OK");
 }
 

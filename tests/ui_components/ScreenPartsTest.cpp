@@ -69,7 +69,7 @@ TEST_F(ShowFPSTest, MeasuresFramesOverEachIntervalAndShowsTheFigure) {
   EXPECT_NEAR(fps.FPS, 20, 1e-3);
   ASSERT_NE(fps.Text(), nullptr);
   EXPECT_EQ(fps.Text()->Text(), "FPS 20.0");
-  EXPECT_FLOAT_EQ(fps.Text()->Spec().size, 40);
+  EXPECT_FLOAT_EQ(fps.Text()->Style().size, 40);
   // The screen rectangle x 500..700, y 10..70 from the top-left corner.
   const engine::Node& text = *fps.Text()->GetNode().Parent()->Find("FPSText");
   EXPECT_FLOAT_EQ(text.Position().x, 225);

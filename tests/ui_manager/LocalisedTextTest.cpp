@@ -60,7 +60,7 @@ TEST_F(LocalisedTextTest, ATranslatedTextFollowsTheLanguageOnlyWhileShown) {
 
   SwitchTo("JP");
   EXPECT_EQ(label.Text(), "スタート");
-  EXPECT_EQ(label.Spec().language, "JP");  // the font follows the language
+  EXPECT_EQ(label.Style().language, "JP");  // the font follows the language
 
   text->SetActive(false);
   EXPECT_EQ(EventManager::Inst().ListenerCount(EventDefs::EventUpdateLanguage), 0u);
