@@ -8,9 +8,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "../app_e2e/GameboxProcess.h"
 #include "engine/base/SqlitePreferences.h"
 #include "engine/sdl/Image.h"
+#include "tests/support/GameboxProcess.h"
 
 namespace {
 

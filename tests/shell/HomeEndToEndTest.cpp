@@ -8,7 +8,7 @@
 
 #include "engine/base/SqlitePreferences.h"
 #include "engine/sdl/Image.h"
-#include "tests/app_e2e/GameboxProcess.h"
+#include "tests/support/GameboxProcess.h"
 
 namespace {
 

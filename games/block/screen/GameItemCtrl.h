@@ -4,8 +4,8 @@
 // that draw them: the cell backgrounds, the tray of the current game and the board's effects.
 #include <memory>
 
+#include "core/BusListeners.h"
 #include "games/block/rules/BlockBoard.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace gb {
@@ -55,7 +55,7 @@ class GameItemCtrl : public UIItem {
   void OnEventRestartGame();
 
   std::unique_ptr<block::BlockRuntime> runtime_;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(GameItemCtrl, ::gb::UIAttribute("Tetris", "Game/GameItem"));
 

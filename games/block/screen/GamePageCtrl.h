@@ -4,10 +4,10 @@
 // shop and ad removal. The score label is the score of record; the level follows from it.
 #include <memory>
 
+#include "core/BusListeners.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
 #include "games/block/rules/PropCounts.h"
-#include "games/block/screen/BusListeners.h"
 #include "games/block/screen/BusPayloads.h"
 #include "ui/manager/UIPage.h"
 
@@ -110,7 +110,7 @@ class GamePageCtrl : public UIPage {
   void PlayRecordBadge();
 
   block::PropCounts counts;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool listening_ = false;  // the listener set is filled
   std::unique_ptr<block::LevelAward> award_;
 };

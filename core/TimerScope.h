@@ -7,7 +7,7 @@
 
 #include "core/Timer.h"
 
-namespace gb::block {
+namespace gb {
 
 class TimerScope {
  public:
@@ -31,4 +31,4 @@ class TimerScope {
   Id lastId_ = 0;
 };
 
-}  // namespace gb::block
+}  // namespace gb

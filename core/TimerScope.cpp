@@ -1,8 +1,8 @@
-#include "games/block/rules/TimerScope.h"
+#include "core/TimerScope.h"
 
 #include <utility>
 
-namespace gb::block {
+namespace gb {
 
 TimerScope::Id TimerScope::After(double seconds, std::function<void()> fn) {
   Id id = ++lastId_;
@@ -28,4 +28,4 @@ void TimerScope::CancelAll() {
   live_.clear();
 }
 
-}  // namespace gb::block
+}  // namespace gb

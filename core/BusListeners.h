@@ -8,7 +8,7 @@
 
 #include "core/EventManager.h"
 
-namespace gb::block {
+namespace gb {
 
 class BusListeners {
  public:
@@ -53,4 +53,4 @@ class BusListeners {
   bool attached_ = false;
 };
 
-}  // namespace gb::block
+}  // namespace gb

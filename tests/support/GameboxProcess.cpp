@@ -1,4 +1,4 @@
-#include "GameboxProcess.h"
+#include "tests/support/GameboxProcess.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
