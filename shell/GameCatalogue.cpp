@@ -115,6 +115,11 @@ const GameEntry* FindGameByScene(std::string_view scene) {
   return nullptr;
 }
 
+int LookIndexOf(GameType type) {
+  const GameEntry* entry = FindGame(type);
+  return entry != nullptr ? entry->lookIndex : 0;
+}
+
 MusicCue HomeMusic(ChannelType channel) {
   if (channel == ChannelType::PopStar) return {"PopStar", "StarBg"};
   return {"Tetris", "HomeBG"};

@@ -43,6 +43,9 @@ const GameEntry* FindGame(GameType type);
 // The row whose scene is `scene`; null when none.
 const GameEntry* FindGameByScene(std::string_view scene);
 
+// The dress of the shared panels for `type` (0 for the home and any game without a row).
+int LookIndexOf(GameType type);
+
 // The home's own music for this build's channel.
 MusicCue HomeMusic(ChannelType channel);
 
