@@ -3,7 +3,7 @@
 #include "core/EventDefs.h"
 #include "core/LogDebug.h"
 #include "games/block/rules/BlockDefs.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
@@ -76,7 +76,7 @@ void BombWindowCtrl::OnClickGoldCoin() {
   const int coins = Cookie::GetGameCoin();
   LogDebug::Log("OnClickGoldCoin " + std::to_string(coins));
   if (coins < block::kBombCoinPrice) {
-    block::BlockBridge::Inst().ShowTip(StringKey::GoldCoinNoEnough);
+    block::ServicesOf(GetNode()).ShowTipKey(StringKey::GoldCoinNoEnough);
     return;
   }
   Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kBombCoinPrice));
@@ -85,7 +85,7 @@ void BombWindowCtrl::OnClickGoldCoin() {
 }
 
 void BombWindowCtrl::OnClickAdvert() {
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       AdType::Bomb, [h = GetNode().Handle(), id = shapeId_, opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* window = node != nullptr ? node->Get<BombWindowCtrl>() : nullptr) {

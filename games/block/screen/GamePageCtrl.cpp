@@ -5,7 +5,7 @@
 #include "games/block/rules/BlockLevels.h"
 #include "games/block/rules/GameOverFlow.h"
 #include "games/block/rules/ShapeTray.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/BlockWindowData.h"
 #include "games/block/screen/CookieBlockStore.h"
@@ -293,22 +293,24 @@ void GamePageCtrl::OpenPropWindow(PropType type) {
 
 void GamePageCtrl::OnClickUpdate() {
   if (!PropsUsable()) return;
-  if (counts.UpdateTimes == 0) return block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+  if (counts.UpdateTimes == 0)
+    return block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
   OpenPropWindow(PropType::Update);
 }
 
 void GamePageCtrl::OnClickRemove() {
   if (!PropsUsable()) return;
-  if (counts.RemoveTimes == 0) return block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+  if (counts.RemoveTimes == 0)
+    return block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
   if (!GameItemCtrl::GameCtrl->Board().IsPropRemove()) {
-    return block::BlockBridge::Inst().ShowTip(StringKey::NoRemoveBlock);
+    return block::ServicesOf(GetNode()).ShowTipKey(StringKey::NoRemoveBlock);
   }
   OpenPropWindow(PropType::Remove);
 }
 
 void GamePageCtrl::OnClickAdd() {
   if (!PropsUsable()) return;
-  if (counts.AddTimes == 0) return block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+  if (counts.AddTimes == 0) return block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
   OpenPropWindow(PropType::Add);
 }
 
@@ -329,27 +331,27 @@ void GamePageCtrl::OnEventGameOver() {
 
 void GamePageCtrl::OnClickPause() {
   if (!TutorialOver()) return;
-  block::BlockBridge::Inst().ShowSettings();
+  block::ServicesOf(GetNode()).ShowSettings();
 }
 
 void GamePageCtrl::OnClickRank() {
   if (!TutorialOver()) return;
-  block::BlockBridge::Inst().ShowRank();
+  block::ServicesOf(GetNode()).ShowRank();
 }
 
 void GamePageCtrl::OnClickHome() {
   if (!TutorialOver()) return;
   LogDebug::Log("OnClickHome");
-  block::BlockBridge::Inst().ShowBackHome();
+  block::ServicesOf(GetNode()).ShowBackHome();
 }
 
 void GamePageCtrl::OnClickCloseAds() {
   if (!TutorialOver()) return;
-  block::BlockBridge::Inst().ShowCloseAds();
+  block::ServicesOf(GetNode()).ShowCloseAds();
 }
 
 void GamePageCtrl::OnShowShop() {
-  block::BlockBridge::Inst().ShowShop();
+  block::ServicesOf(GetNode()).ShowShop();
 }
 
 void GamePageCtrl::OnEventGoldCoin() {

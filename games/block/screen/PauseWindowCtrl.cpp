@@ -1,8 +1,8 @@
 #include "games/block/screen/PauseWindowCtrl.h"
 
 #include "core/EventDefs.h"
-#include "games/block/screen/BlockBridge.h"
 #include "games/block/screen/BlockLook.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
@@ -39,7 +39,7 @@ void PauseWindowCtrl::Enable(const std::any& arg) {
   block::SetText(TxtReset, block::Text(StringKey::Restart));
   ShowSoundIcon();
   UIEvents::AddButtonClickEvent(BtnContinue, [this] { Close(); });
-  UIEvents::AddButtonClickEvent(BtnBack, [] { block::BlockBridge::Inst().LoadHome(); });
+  UIEvents::AddButtonClickEvent(BtnBack, [this] { block::ServicesOf(GetNode()).LoadHome(); });
   UIEvents::AddButtonClickEvent(BtnReset, [this] {
     SoundManager::Inst().PlaySound("Tetris", "back");
     Close();

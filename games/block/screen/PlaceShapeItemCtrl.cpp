@@ -2,7 +2,7 @@
 
 #include "core/EventDefs.h"
 #include "games/block/rules/ShapeTray.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BusPayloads.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/ShapeBlockItemCtrl.h"
@@ -105,7 +105,7 @@ void PlaceShapeItemCtrl::OnEnable() {
   listeners_.Attach();
   if (!started_) {
     started_ = true;
-    block::BlockBridge::Inst().GameStart();
+    block::ServicesOf(GetNode()).GameStart();
   }
 }
 
@@ -114,7 +114,7 @@ void PlaceShapeItemCtrl::OnDisable() {
   Cookie::SetString(CookieDefs::lastGame, "1");
   if (started_) {
     started_ = false;
-    block::BlockBridge::Inst().GameEnd();
+    block::ServicesOf(GetNode()).GameEnd();
   }
 }
 

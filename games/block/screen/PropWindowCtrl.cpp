@@ -2,8 +2,8 @@
 
 #include "core/EventDefs.h"
 #include "games/block/rules/BlockDefs.h"
-#include "games/block/screen/BlockBridge.h"
 #include "games/block/screen/BlockLook.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PropUseWindowCtrl.h"
@@ -167,8 +167,8 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
   EventManager::Inst().DispatchEvent(EventDefs::EventPropTimes, paid.propType, rewardType);
   if (rewardType == GetRewardType::Coin) {
-    block::BlockBridge::Inst().BuryPoint("Tetris_Coin_" +
-                                         std::string(block::AdTypeName(PropAdType(paid.propType))));
+    block::ServicesOf(GetNode()).BuryPoint(
+        "Tetris_Coin_" + std::string(block::AdTypeName(PropAdType(paid.propType))));
   }
   if (paid.propType == PropType::Remove || paid.propType == PropType::Add) {
     PropUseWindowCtrl::Show(paid.propType);
@@ -178,7 +178,7 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
 void PropWindowCtrl::OnClickGoldCoin() {
   const int coins = Cookie::GetGameCoin();
   if (coins < block::kPropCoinPrice) {
-    block::BlockBridge::Inst().ShowTip(StringKey::GoldCoinNoEnough);
+    block::ServicesOf(GetNode()).ShowTipKey(StringKey::GoldCoinNoEnough);
     return;
   }
   Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kPropCoinPrice));
@@ -187,7 +187,7 @@ void PropWindowCtrl::OnClickGoldCoin() {
 }
 
 void PropWindowCtrl::OnClickAdvert() {
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       PropAdType(data.propType), [h = GetNode().Handle(), paid = data, opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* window = node != nullptr ? node->Get<PropWindowCtrl>() : nullptr) {

@@ -2,7 +2,7 @@
 
 #include "core/EventDefs.h"
 #include "games/block/rules/GameOverFlow.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/GameItemCtrl.h"
@@ -73,7 +73,7 @@ void ReviveWindowCtrl::OnClickFree() {
     Revive(opening_);
     return;
   }
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       AdType::Revive, [h = GetNode().Handle(), opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* w = node != nullptr ? node->Get<ReviveWindowCtrl>() : nullptr) {

@@ -4,7 +4,7 @@
 #include "core/LogDebug.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/time/Scheduler.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/WindowMotion.h"
@@ -65,10 +65,10 @@ void SettleWindowCtrl::Enable() {
   coins_.SetLayer(&GetNode());
   block::CookieBlockStore store;
   result_ = block::GameOverFlow(store).Settle();
-  block::BlockBridge::Inst().ShowInsert();
+  block::ServicesOf(GetNode()).ShowInsert();
   SetActive(GoRecord1, false);
   SetActive(GoRecord2, false);
-  block::BlockBridge::Inst().SwitchBgMusic(100);
+  block::ServicesOf(GetNode()).SwitchBgMusic(100);
   const bool adsRemoved = Cookie::HasKey(CookieDefs::CookieBuy);
   SetActive(BtnCloseAds, !adsRemoved);
   SetActive(ImgAds, !adsRemoved);
@@ -92,7 +92,7 @@ void SettleWindowCtrl::Enable() {
   SetActive(BtnRestart, false);
   SoundManager::Inst().PlaySound("Tetris", "firework", true);
   if (Cookie::HasKey(CookieDefs::CookieLogin) && result_.score >= 100) {
-    block::BlockBridge::Inst().PostScore(std::to_string(result_.score));
+    block::ServicesOf(GetNode()).PostScore(result_.score);
   }
   HookButtons();
   listeners_.Clear();
@@ -113,7 +113,8 @@ void SettleWindowCtrl::HookButtons() {
   UIEvents::AddButtonClickEvent(BtnHome, [this] { OnClickHome(); });
   UIEvents::AddButtonClickEvent(BtnShop, [this] { OnClickShop(); });
   UIEvents::AddButtonClickEvent(BtnRank, [this] { OnClickRank(); });
-  UIEvents::AddButtonClickEvent(BtnCloseAds, [] { block::BlockBridge::Inst().ShowCloseAds(); });
+  UIEvents::AddButtonClickEvent(BtnCloseAds,
+                                [this] { block::ServicesOf(GetNode()).ShowCloseAds(); });
 }
 
 void SettleWindowCtrl::Disable() {
@@ -167,7 +168,7 @@ void SettleWindowCtrl::OnClickBonus() {
     PayBonus(opening_);
     return;
   }
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       AdType::MultipleGoldCoin, [h = GetNode().Handle(), opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* w = node != nullptr ? node->Get<SettleWindowCtrl>() : nullptr) {
@@ -187,15 +188,15 @@ void SettleWindowCtrl::OnClickRestart() {
 }
 
 void SettleWindowCtrl::OnClickHome() {
-  block::BlockBridge::Inst().LoadHome();
+  block::ServicesOf(GetNode()).LoadHome();
 }
 
 void SettleWindowCtrl::OnClickShop() {
-  block::BlockBridge::Inst().ShowShop();
+  block::ServicesOf(GetNode()).ShowShop();
 }
 
 void SettleWindowCtrl::OnClickRank() {
-  block::BlockBridge::Inst().ShowRank();
+  block::ServicesOf(GetNode()).ShowRank();
 }
 
 void SettleWindowCtrl::OnEventUpdateCoin() {

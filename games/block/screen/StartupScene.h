@@ -3,17 +3,19 @@
 // background and the page, and the start-up component whose start brings the game up.
 #include <memory>
 
-#include "engine/scene/Scene.h"
+#include "shell/GameScene.h"
 
 namespace gb::block {
 
-class StartupScene final : public engine::Scene {
+class StartupScene final : public GameScene {
  public:
-  StartupScene();
+  // Without services the screen talks to the box's own.
+  explicit StartupScene(std::unique_ptr<GameServices> services = nullptr);
 
-  void OnEnter() override;
-  void OnExit() override;
-  void OnKey(const engine::KeyEvent& key) override;
+ protected:
+  void EnterGame() override;
+  GameHooks Hooks() override;
+  bool CloseOwnTopWindow() override;
 };
 
 std::unique_ptr<engine::Scene> MakeStartupScene();
