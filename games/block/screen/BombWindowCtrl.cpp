@@ -3,6 +3,7 @@
 #include "core/EventDefs.h"
 #include "core/LogDebug.h"
 #include "games/block/rules/BlockDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/WindowMotion.h"
@@ -69,7 +70,7 @@ void BombWindowCtrl::UseBomb(int shapeId, int opening) {
   if (usedOpening_ == opening) return;
   usedOpening_ = opening;
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
-  EventManager::Inst().DispatchEvent(EventDefs::EventUseBomb, shapeId);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUseBomb, shapeId);
 }
 
 void BombWindowCtrl::OnClickGoldCoin() {
@@ -80,7 +81,7 @@ void BombWindowCtrl::OnClickGoldCoin() {
     return;
   }
   Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kBombCoinPrice));
-  EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   UseBomb(shapeId_, opening_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EventDefs.h"
 #include "core/LogDebug.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/BlockLevels.h"
 #include "games/block/rules/GameOverFlow.h"
 #include "games/block/rules/ShapeTray.h"
@@ -93,13 +94,16 @@ void GamePageCtrl::Enable() {
   HookButtons();
   if (!listening_) {
     listening_ = true;
-    listeners_.Add(std::string(EventDefs::EventUpdateScore), this,
+    listeners_.Add(std::string(BlockEventDefs::EventUpdateScore), this,
                    &GamePageCtrl::OnEventUpdateScore);
     listeners_.Add(std::string(EventDefs::EventRestartGame), this,
                    &GamePageCtrl::OnEventRestartGame);
-    listeners_.Add(std::string(EventDefs::EventPropTimes), this, &GamePageCtrl::OnEventPropTimes);
-    listeners_.Add(std::string(EventDefs::EventGameOver), this, &GamePageCtrl::OnEventGameOver);
-    listeners_.Add(std::string(EventDefs::EventGoldCoin), this, &GamePageCtrl::OnEventGoldCoin);
+    listeners_.Add(std::string(BlockEventDefs::EventPropTimes), this,
+                   &GamePageCtrl::OnEventPropTimes);
+    listeners_.Add(std::string(BlockEventDefs::EventGameOver), this,
+                   &GamePageCtrl::OnEventGameOver);
+    listeners_.Add(std::string(BlockEventDefs::EventGoldCoin), this,
+                   &GamePageCtrl::OnEventGoldCoin);
     listeners_.Add(std::string(EventDefs::EventBuySuccess), this, &GamePageCtrl::OnEventBuySuccess);
     listeners_.Add(std::string(EventDefs::EventUpdateLanguage), this, &GamePageCtrl::UpdateTxt);
     listeners_.Add(std::string(EventDefs::EventUpdateCoin), this, &GamePageCtrl::OnEventGoldCoin);
@@ -245,7 +249,7 @@ void GamePageCtrl::UpdateLevel() {
     NowLevel = info.Level;
     SetLevelTexts(info.Level, info.Target);
     if (info.Level == 1) {
-      EventManager::Inst().DispatchEvent(EventDefs::EventUpdateLevel, 1, info.Target);
+      EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateLevel, 1, info.Target);
     } else {
       ShowLevelAward(info.Level, info.Target);
     }
@@ -268,7 +272,8 @@ void GamePageCtrl::OnEventPropTimes(PropType type, GetRewardType rewardType) {
                       : type == PropType::Remove ? ImgRemove
                                                  : ImgAdd;
   if (img != nullptr && counts.Count(type) == 0) img->SetGrey(true);
-  if (type == PropType::Update) EventManager::Inst().DispatchEvent(EventDefs::EventUpdateEffect);
+  if (type == PropType::Update)
+    EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateEffect);
   SetPropTimes();
 }
 

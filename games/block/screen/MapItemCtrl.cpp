@@ -2,6 +2,7 @@
 
 #include "core/EventDefs.h"
 #include "engine/scene/DragArea.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockItemCtrl.h"
 #include "games/block/screen/BusPayloads.h"
 #include "games/block/screen/GameItemCtrl.h"
@@ -35,7 +36,7 @@ void MapItemCtrl::Init() {
   if (Touch != nullptr) {
     Touch->onPress = [this](const engine::TouchEvent& e) { OnBoardPress(e.world); };
   }
-  listeners_.Add(std::string(EventDefs::EventPropTimes), this, &MapItemCtrl::OnEventPropTimes);
+  listeners_.Add(std::string(BlockEventDefs::EventPropTimes), this, &MapItemCtrl::OnEventPropTimes);
   if (IsActive()) listeners_.Attach();
 }
 
@@ -69,7 +70,8 @@ void MapItemCtrl::OnBoardPress(engine::Vec2 world) {
       HidePropUseWindow();
       break;
     case block::ArmedAction::AddBlock:
-      EventManager::Inst().DispatchEvent(EventDefs::EventAddShapeBlock, block::ToVector3(cell));
+      EventManager::Inst().DispatchEvent(BlockEventDefs::EventAddShapeBlock,
+                                         block::ToVector3(cell));
       HidePropUseWindow();
       break;
     case block::ArmedAction::None:

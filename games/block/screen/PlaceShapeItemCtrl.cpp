@@ -1,6 +1,7 @@
 #include "games/block/screen/PlaceShapeItemCtrl.h"
 
 #include "core/EventDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/ShapeTray.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BusPayloads.h"
@@ -29,11 +30,12 @@ PlaceShapeItemCtrl* PlaceShapeItemCtrl::Show(engine::Node* parentAnchor) {
 
 void PlaceShapeItemCtrl::Init() {
   GetNode().SetName("PlaceShapeItem");
-  listeners_.Add(std::string(EventDefs::EventPropTimes), this,
+  listeners_.Add(std::string(BlockEventDefs::EventPropTimes), this,
                  &PlaceShapeItemCtrl::OnEventPropTimes);
-  listeners_.Add(std::string(EventDefs::EventAddShapeBlock), this,
+  listeners_.Add(std::string(BlockEventDefs::EventAddShapeBlock), this,
                  &PlaceShapeItemCtrl::OnEventAddShapeBlock);
-  listeners_.Add(std::string(EventDefs::EventUseBomb), this, &PlaceShapeItemCtrl::OnEventUseBomb);
+  listeners_.Add(std::string(BlockEventDefs::EventUseBomb), this,
+                 &PlaceShapeItemCtrl::OnEventUseBomb);
   if (IsActive()) listeners_.Attach();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EventDefs.h"
 #include "games/block/rules/BlockDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
@@ -165,7 +166,7 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
   grantedOpening_ = opening;
   if (GameItemCtrl::GameCtrl != nullptr) GameItemCtrl::GameCtrl->refreshShape();
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
-  EventManager::Inst().DispatchEvent(EventDefs::EventPropTimes, paid.propType, rewardType);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventPropTimes, paid.propType, rewardType);
   if (rewardType == GetRewardType::Coin) {
     block::ServicesOf(GetNode()).BuryPoint(
         "Tetris_Coin_" + std::string(block::AdTypeName(PropAdType(paid.propType))));
@@ -182,7 +183,7 @@ void PropWindowCtrl::OnClickGoldCoin() {
     return;
   }
   Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kPropCoinPrice));
-  EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   Grant(data, GetRewardType::Coin, opening_);
 }
 

@@ -1,6 +1,7 @@
 #include "games/block/screen/ReviveWindowCtrl.h"
 
 #include "core/EventDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/GameOverFlow.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
@@ -64,7 +65,7 @@ void ReviveWindowCtrl::Revive(int opening) {
   revivedOpening_ = opening;
   if (GameItemCtrl::GameCtrl != nullptr) GameItemCtrl::GameCtrl->refreshShape();
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
-  EventManager::Inst().DispatchEvent(EventDefs::EventPropTimes, PropType::Free,
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventPropTimes, PropType::Free,
                                      GetRewardType::RewardAD);
 }
 

@@ -4,6 +4,7 @@
 #include "core/LogDebug.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/time/Scheduler.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/CookieBlockStore.h"
@@ -131,7 +132,7 @@ void SettleWindowCtrl::AddCoins(int n, engine::Vec2 from) {
   SoundManager::Inst().PlaySound("Tetris", "get_gold");
   // Stored at once: the flight only shows them arriving.
   Cookie::AddCoin(n, false);
-  EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   if (ImgGoldCoin == nullptr) return;
   const engine::Vec2 to = GetNode().DesignToLocal(ImgGoldCoin->LocalToDesign({0, 0}));
   for (int k = 0; k < n; ++k) {

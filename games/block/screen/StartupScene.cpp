@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/Sprite.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/BlockUnits.h"
 #include "games/block/screen/StartupComponent.h"
@@ -46,7 +47,7 @@ GameHooks BlockHooks() {
   };
   hooks.addCoin = [](int n) {
     Cookie::AddCoin(n, false);
-    EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+    EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   };
   return hooks;
 }

@@ -1,8 +1,9 @@
 // Drops that score, level up and crowd the board; leaving and continuing.
 #include "BlockScreenFixture.h"
-#include "core/Config.h"
 #include "core/EventDefs.h"
 #include "engine/scene/SceneManager.h"
+#include "games/block/rules/BlockEventDefs.h"
+#include "games/block/rules/Config.h"
 #include "games/block/rules/ShapeTray.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
@@ -73,7 +74,8 @@ TEST_F(PlayTest, BlocksLookWorriedOnACrowdedBoardAndCheerUpWhenItClears) {
   }
   EXPECT_EQ(calls.musicSwitches.back(), 29);
   // With room again the faces go back to their routine.
-  EventManager::Inst().DispatchEvent(EventDefs::EventUpdateShapeEmoji, Config::DangerCount + 1);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateShapeEmoji,
+                                     Config::DangerCount + 1);
   EXPECT_FALSE(dropped->IsLastEmoji());
   EXPECT_TRUE(dropped->HasFaceRoutine());
 }
