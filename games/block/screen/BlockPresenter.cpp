@@ -13,7 +13,7 @@ namespace gb::block {
 namespace {
 
 PlaceShapeItemCtrl* Tray() {
-  return GameItemCtrl::PlaceShapeCtrl;
+  return GameItemCtrl::PlaceShapeCtrl.Get();
 }
 
 engine::NodeHandle HandleOf(ShapeBlockItemCtrl* block) {

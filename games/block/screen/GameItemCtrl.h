@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/BusListeners.h"
+#include "engine/scene/ComponentHandle.h"
 #include "games/block/rules/BlockBoard.h"
 #include "ui/manager/UIItem.h"
 
@@ -24,9 +25,9 @@ class GameItemCtrl : public UIItem {
   GameItemCtrl();
   ~GameItemCtrl() override;
 
-  static inline GameItemCtrl* GameCtrl = nullptr;
+  static inline engine::ComponentHandle<GameItemCtrl> GameCtrl;
   // The tray of the current game; a new one for every game.
-  static inline PlaceShapeItemCtrl* PlaceShapeCtrl = nullptr;
+  static inline engine::ComponentHandle<PlaceShapeItemCtrl> PlaceShapeCtrl;
 
   // Creates the board the first time, shows it again afterwards, then Init.
   static void Show();

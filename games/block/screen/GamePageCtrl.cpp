@@ -163,7 +163,7 @@ bool GamePageCtrl::TutorialOver() const {
 }
 
 bool GamePageCtrl::PropsUsable() const {
-  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  GameItemCtrl* game = GameItemCtrl::GameCtrl.Get();
   return TutorialOver() && game->HasBoard() && game->Board().Tray().CanTouchProp();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/BusListeners.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/ComponentHandle.h"
 #include "engine/scene/Label.h"
 #include "games/block/rules/PropCounts.h"
 #include "games/block/screen/BusPayloads.h"
@@ -60,7 +61,7 @@ class GamePageCtrl : public UIPage {
   bool isNewRecord = false;
   double CurScore = 0;
 
-  static inline PromptItemCtrl* promptCtrl = nullptr;
+  static inline engine::ComponentHandle<PromptItemCtrl> promptCtrl;
 
   engine::Label* TxtScore = nullptr;
   engine::Label* TxtHighestScore = nullptr;

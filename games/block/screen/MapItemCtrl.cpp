@@ -57,7 +57,7 @@ void MapItemCtrl::OnEventPropTimes(PropType type, GetRewardType /*rewardType*/) 
 }
 
 void MapItemCtrl::OnBoardPress(engine::Vec2 world) {
-  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  GameItemCtrl* game = GameItemCtrl::GameCtrl.Get();
   if (game == nullptr || !game->HasBoard()) return;
   if (armed_.Armed() == PropType::None) {
     PlacePickedShape(world);

@@ -16,7 +16,7 @@ namespace gb {
 namespace {
 
 block::ShapeTray* RulesTray() {
-  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  GameItemCtrl* game = GameItemCtrl::GameCtrl.Get();
   return game != nullptr && game->HasBoard() ? &game->Board().Tray() : nullptr;
 }
 

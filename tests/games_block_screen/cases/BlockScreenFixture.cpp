@@ -106,7 +106,7 @@ GamePageCtrl* BlockScreenTest::Page() {
 }
 
 PlaceShapeItemCtrl* BlockScreenTest::TrayView() {
-  return GameItemCtrl::PlaceShapeCtrl;
+  return GameItemCtrl::PlaceShapeCtrl.Get();
 }
 
 ShapeItemCtrl* BlockScreenTest::Shape(int shapeId) {
