@@ -60,6 +60,9 @@ inline bool Allowed(std::string_view file, const Include& inc) {
   }
   const std::string_view top = TopOf(inc.path);
   const int to = LevelOf(top);
+  // The host bridge and the hosts know nothing of the UI; the promotion panels are UI units.
+  const bool bridge = file.starts_with("platform/bridge/") || file.starts_with("platform/host/");
+  if (bridge && (top == "ui" || inc.path.starts_with("platform/promotion/"))) return false;
   if (to < 0) return !inc.path.starts_with("tests/");  // a header beside the file
   if (to > from) return false;
   // A game's screens use their own game only.

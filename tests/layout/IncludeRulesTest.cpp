@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> SourceFiles() {
   std::vector<std::string> files;
   const fs::path root = GB_SOURCE_DIR;
-  for (const char* top : {"engine", "core", "persistence", "resources", "ui", "platform", "shell",
-                          "games", "app"}) {
+  for (const char* top :
+       {"engine", "core", "persistence", "resources", "ui", "platform", "shell", "games", "app"}) {
     if (!fs::exists(root / top)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
       const auto ext = entry.path().extension();
@@ -78,6 +78,9 @@ TEST(IncludeRules, TheTableRefusesWhatBreaksTheLayers) {
       {"shell/HomeManager.cpp", {"games/block/screen/StartupScene.h", false}, false},
       {"app/main.cpp", {"games/block/screen/StartupScene.h", false}, true},
       {"core/Startup.cpp", {"SDL.h", true}, false},
+      {"platform/bridge/AdManager.cpp", {"ui/manager/UIRoot.h", false}, false},
+      {"platform/host/DesktopHost.cpp", {"platform/promotion/SelfAdsCtrl.h", false}, false},
+      {"platform/promotion/SelfAdsCtrl.cpp", {"ui/manager/UIBase.h", false}, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Allowed(c.file, c.inc), c.allowed) << c.file << " -> " << c.inc.path;

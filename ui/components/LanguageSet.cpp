@@ -1,4 +1,4 @@
-#include "ui/localisation/LanguageSet.h"
+#include "ui/components/LanguageSet.h"
 
 #include <nlohmann/json.hpp>
 
