@@ -5,7 +5,7 @@
 #include "core/EventDefs.h"
 #include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockLook.h"
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 

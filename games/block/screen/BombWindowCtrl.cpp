@@ -6,11 +6,11 @@
 #include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {

@@ -13,11 +13,11 @@
 #include "games/block/rules/BlockDefs.h"
 #include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/LanguageTable.h"
 #include "ui/localisation/StringDefs.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {

@@ -17,12 +17,12 @@
 #include "games/block/screen/PropWindowCtrl.h"
 #include "games/block/screen/RescueWindowCtrl.h"
 #include "games/block/screen/ScoreWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {

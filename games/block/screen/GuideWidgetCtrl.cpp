@@ -5,8 +5,8 @@
 #include "engine/time/Scheduler.h"
 #include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 

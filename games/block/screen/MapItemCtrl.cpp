@@ -8,7 +8,7 @@
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PlaceShapeItemCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 

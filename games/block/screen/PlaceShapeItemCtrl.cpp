@@ -8,9 +8,9 @@
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/ShapeBlockItemCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {

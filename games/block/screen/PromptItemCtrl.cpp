@@ -7,9 +7,9 @@
 #include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GamePageCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/ResourceManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIRoot.h"
 
 namespace gb {

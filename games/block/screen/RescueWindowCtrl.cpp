@@ -7,10 +7,10 @@
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/PropWindowCtrl.h"
 #include "games/block/screen/ScoreWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {

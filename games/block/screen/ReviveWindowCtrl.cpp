@@ -8,11 +8,11 @@
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/SettleWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {

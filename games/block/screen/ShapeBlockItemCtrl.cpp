@@ -9,7 +9,7 @@
 #include "games/block/screen/BlockBurst.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/GameItemCtrl.h"
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 namespace {

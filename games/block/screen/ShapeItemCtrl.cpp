@@ -16,8 +16,8 @@
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PlaceShapeItemCtrl.h"
 #include "games/block/screen/ShapeBlockItemCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/SoundManager.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {

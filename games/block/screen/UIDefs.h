@@ -1,6 +1,7 @@
 #pragma once
 // The registry paths of the block puzzle's units, each named after its path's last segment. A
-// unit's path is both its registry tag and its template within the "Tetris" module.
+// unit's path is both its registry tag and its template within the "Tetris" module. The box's
+// shared units keep their paths with their classes (AlertMiniWidgetCtrl::kPath, ...).
 #include <string_view>
 
 namespace gb {
@@ -17,9 +18,7 @@ struct UIDefs {
   static constexpr std::string_view ReviveWindow = "UI/ReviveWindow";
   static constexpr std::string_view ScoreWindow = "UI/ScoreWindow";
   static constexpr std::string_view SettleWindow = "UI/SettleWindow";
-  static constexpr std::string_view CloseAdsWindow = "UI/CloseAdsWindow";
 
-  static constexpr std::string_view AlertMiniWidget = "UI/AlertMiniWidget";
   static constexpr std::string_view GuideWidget = "UI/GuideWidget";
 
   static constexpr std::string_view GameItem = "Game/GameItem";
@@ -31,7 +30,6 @@ struct UIDefs {
   static constexpr std::string_view BombItem = "Game/BombItem";
   static constexpr std::string_view EffectItem = "Game/EffectItem";
   static constexpr std::string_view PromptItem = "UI/PromptItem";
-  static constexpr std::string_view AdsTipItem = "UI/AdsTipItem";
 };
 
 }  // namespace gb
