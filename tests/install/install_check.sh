@@ -14,6 +14,13 @@ case "$phase" in
   install)
     rm -rf "$dir"
     cmake --install "$build" --prefix "$dir"
+    # The icon in the theme: the SVG, and each PNG at the size its folder names.
+    icons="$dir/share/icons/hicolor"
+    [ -s "$icons/scalable/apps/"*.svg ] || fail "no scalable icon"
+    for png in "$icons"/*x*/apps/*.png; do
+      size=$(basename "$(dirname "$(dirname "$png")")")
+      [[ "$(file -b "$png")" == *"${size/x/ x }"* ]] || fail "$png is not $size: $(file -b "$png")"
+    done
     ;;
   run)
     [ -x "$dir/bin/gamebox" ] || fail "no $dir/bin/gamebox"
