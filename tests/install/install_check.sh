@@ -17,6 +17,13 @@ case "$phase" in
     # The icon in the theme: the SVG, and each PNG at the size its folder names.
     icons="$dir/share/icons/hicolor"
     [ -s "$icons/scalable/apps/"*.svg ] || fail "no scalable icon"
+    # The menu entry names an installed icon and the listing names the menu entry.
+    entry=$(ls "$dir/share/applications/"*.desktop)
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -s "$icons/scalable/apps/$icon.svg" ] && [ -s "$icons/48x48/apps/$icon.png" ] ||
+      fail "the menu entry's icon $icon is not installed"
+    grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" \
+      "$dir/share/metainfo/"*.metainfo.xml || fail "the listing does not name $(basename "$entry")"
     for png in "$icons"/*x*/apps/*.png; do
       size=$(basename "$(dirname "$(dirname "$png")")")
       [[ "$(file -b "$png")" == *"${size/x/ x }"* ]] || fail "$png is not $size: $(file -b "$png")"
