@@ -14,10 +14,11 @@
 namespace gb {
 namespace {
 
-// Root node -> its game scene, so a unit can find the scene it lives in.
+// Root node -> its game scene, so a unit can find the scene it lives in. Never destroyed: the
+// scene manager frees the last scene at exit, after a function-local map would be gone.
 std::map<const engine::Node*, GameScene*>& Scenes() {
-  static std::map<const engine::Node*, GameScene*> scenes;
-  return scenes;
+  static auto* scenes = new std::map<const engine::Node*, GameScene*>();
+  return *scenes;
 }
 
 const GameEntry& EntryOrDie(GameType game) {
