@@ -134,11 +134,8 @@ void ShapeItemCtrl::MoveToDragPoint(engine::Vec2 design) {
 }
 
 std::vector<block::Cell> ShapeItemCtrl::CellsUnderBlocks() const {
-  std::vector<block::Cell> cells;
-  for (std::size_t i = 0; i < LstShapeBlock.size(); ++i) {
-    if (const ShapeBlockItemCtrl* b = BlockAt(i)) cells.push_back(b->GetPosition());
-  }
-  return cells;
+  const engine::Vec2 at = GetNode().WorldPosition();
+  return block::CellsUnder(shapeData, at.x, at.y);
 }
 
 void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
@@ -187,11 +184,12 @@ void ShapeItemCtrl::PlaceAtPoint(engine::Vec2 world) {
 }
 
 void ShapeItemCtrl::Drop() {
-  const std::vector<block::Cell> cells = CellsUnderBlocks();
+  // Snapped first, so the cells asked for are the ones the blocks are drawn on.
   engine::Node& node = GetNode();
   const engine::Vec2 at = node.WorldPosition();
   const block::Cell snapped = block::CellAt(at.x, at.y);
   node.SetWorldPosition({static_cast<float>(snapped.x), static_cast<float>(snapped.y)});
+  const std::vector<block::Cell> cells = CellsUnderBlocks();
   if (Board().Tray().TryDrop(ShapeId(), cells) != block::DropResult::Placed) FailDrop();
 }
 

@@ -51,7 +51,7 @@ class ShapeItemCtrl : public UIItem {
   bool HasBomb() const { return bombCtrl != nullptr; }
   // The block with that offset in the shape, or null.
   ShapeBlockItemCtrl* BlockWithOffset(block::Cell offset) const;
-  // The cells the blocks would take now, rounded one by one.
+  // The cells the blocks would take now: the shape's anchor snapped to a cell, plus the offsets.
   std::vector<block::Cell> CellsUnderBlocks() const;
 
   const ComponentPathTable* ComponentPaths() const override;

@@ -52,6 +52,34 @@ TEST_F(DragTest, ADraggedShapeFloatsAboveTheFingerAndShadowsTheCellsItWouldTake)
                    ->ShowsShadow());
 }
 
+// The middle slot sits on a half cell (x = 4.5): a 3-bar raised straight up from there must land
+// on three neighbouring cells, the ones its blocks are drawn on.
+TEST_F(DragTest, AShapeRaisedStraightUpFromTheMiddleSlotLandsWhereItIsDrawn) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {4, 0, 0});  // the 3-bar goes to the middle slot
+  Enter(true, &saved);
+  const int bar = Waiting().at(0);
+  ShapeItemCtrl* shape = Shape(bar);
+  ASSERT_FLOAT_EQ(shape->GetNode().WorldPosition().x, 4.5f);
+  const engine::Vec2 from = DesignOfNode(shape->GetNode());
+  const engine::Vec2 over = DesignOfWorld({4.5f, 3.0f});
+  const engine::Vec2 finger{from.x, over.y - App::Inst().DragOffetY};
+  Press(from);
+  Step(1.0 / 60);
+  Move(finger);
+  Step(1.0 / 60);
+  Release(finger);
+  Step(0.1);
+  ASSERT_EQ(shape->Status(), ShapeStatus::Place);
+  EXPECT_EQ(Board().Grid().OccupiedCount(), 4);
+  for (Cell c : {Cell{3, 3}, Cell{4, 3}, Cell{5, 3}}) EXPECT_TRUE(Board().IsEmployMap(c));
+  for (std::size_t i = 0; i < shape->LstShapeBlock.size(); ++i) {
+    const ShapeBlockItemCtrl* block = shape->BlockAt(i);
+    ASSERT_NE(block, nullptr);
+    EXPECT_NE(GameItemCtrl::GameCtrl->BlockAt(block->GetPosition()), nullptr)
+        << "block " << i << " is drawn on a cell the board does not hold";
+  }
+}
+
 TEST_F(DragTest, ADropOverTheEdgeFailsAsAWholeAndTheShapeFliesBack) {
   const TetrisGameData saved = SavedGame({{0, 9}}, {8, 0, 0});  // the horizontal five-bar
   Enter(true, &saved);
