@@ -157,6 +157,16 @@ TEST(TetrisGameData, AnUnreadableSaveStartsAFreshGame) {
   EXPECT_EQ(rig.Tray().DicInitShape().size(), 3u);
 }
 
+TEST(TetrisGameData, ARestartDeletesTheSavedGame) {
+  BlockRig rig;
+  rig.StartWith(Picture({"##.", "###"}), {kSquare, kBar3, kSquare3}, 40);
+  ASSERT_EQ(rig.Drop(rig.WaitingId(0), {5, 5}), DropResult::Placed);
+  ASSERT_TRUE(rig.store.HasGame());
+  rig.board.ResetGame();  // settings, pause or page: a new game before any drop
+  EXPECT_FALSE(rig.store.HasGame());
+  EXPECT_EQ(rig.board.Grid().OccupiedCount(), 0);
+}
+
 TEST(TetrisGameData, ASavedDeadEndEndsAgainWhenContinued) {
   BlockRig rig;
   std::vector<Cell> lattice;

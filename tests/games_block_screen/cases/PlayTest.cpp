@@ -107,6 +107,20 @@ TEST_F(PlayTest, LeavingWritesTheLastGameAndContinuingRestoresBoardTrayAndCounts
   }
 }
 
+TEST_F(PlayTest, ARestartLeftBeforeItsFirstDropDoesNotBringTheOldGameBack) {
+  const TetrisGameData saved = SavedGame({{3, 3}, {7, 1}}, {2, 21, 26}, 40);
+  Enter(true, &saved);
+  DragShape(Waiting().at(0), {5, 8}, 0.1);
+  ASSERT_TRUE(GameDataManager::ExistData(GameType::Tetris));
+  EventManager::Inst().DispatchEvent(EventDefs::EventRestartGame);  // from the pause window
+  Step(0.1);
+  Leave();
+  engine::MainScenes().Load("Startup");
+  Step(0.1);
+  EXPECT_EQ(Page()->ShownScore(), 0);
+  EXPECT_EQ(Board().Grid().OccupiedCount(), 0);
+}
+
 TEST_F(PlayTest, PropButtonsRefuseWithTheReason) {
   Enter();
   Cookie::SetString(CookieDefs::GameCoin, "299");
