@@ -145,8 +145,9 @@ void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
   }
   if (shapeStatus != ShapeStatus::Drag || !BoardReady()) return;
   moved_ = std::max(moved_, std::hypot(design.x - pressDesign_.x, design.y - pressDesign_.y));
-  if (moved_ < kTapSlop) {
-    // A tap, not a drag: back into the slot at once, picked (or let go when it was picked).
+  if (moved_ < kTapSlop && !ShadowShows()) {
+    // A tap, not a drag: back into the slot at once, picked (or let go when it was picked). A
+    // short release with the shadow showing is a drop: the player sees where the shape goes.
     Board().ShowShadow({}, shadowSprite);
     engine::Node& node = GetNode();
     node.SetPosition({origianlPos.x, origianlPos.y});
@@ -157,6 +158,13 @@ void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
     return;
   }
   Drop();
+}
+
+bool ShapeItemCtrl::ShadowShows() const {
+  if (!BoardReady()) return false;
+  const std::vector<block::Cell> cells = CellsUnderBlocks();
+  return std::all_of(cells.begin(), cells.end(),
+                     [](block::Cell c) { return Board().IsValidMapPos(c); });
 }
 
 void ShapeItemCtrl::SetPicked(bool picked) {

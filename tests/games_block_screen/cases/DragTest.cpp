@@ -135,6 +135,28 @@ TEST_F(DragTest, ATapPicksAShapeAndATapOnTheBoardPlacesIt) {
   EXPECT_FALSE(shape->IsPicked());
 }
 
+// A nudge of a few units is not a tap when the shadow already shows on free cells: the player sees
+// where the shape goes, and it goes there.
+TEST_F(DragTest, AShortReleaseWithTheShadowShowingIsADrop) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {0, 0, 0});
+  Enter(true, &saved);
+  // Pressed in the tray, the single square floats over free cells of the bottom row.
+  ShapeItemCtrl* other = Shape(Waiting().at(0));
+  const engine::Vec2 from = DesignOfNode(other->GetNode());
+  Press(from);
+  Step(1.0 / 60);
+  const std::vector<Cell> under = other->CellsUnderBlocks();
+  bool fits = true;
+  for (Cell c : under) fits = fits && Board().IsValidMapPos(c);
+  ASSERT_TRUE(fits) << "the raised single square is over free cells";
+  Move({from.x + 10, from.y});
+  Step(1.0 / 60);
+  Release({from.x + 10, from.y});
+  Step(0.1);
+  EXPECT_EQ(other->Status(), ShapeStatus::Place);
+  EXPECT_FALSE(other->IsPicked());
+}
+
 TEST_F(DragTest, ATapOnThePickedShapeLetsItGo) {
   const TetrisGameData saved = SavedGame({{0, 9}}, {21, 0, 0});
   Enter(true, &saved);
