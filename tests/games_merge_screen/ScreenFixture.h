@@ -15,6 +15,7 @@
 #include "games/merge/rules/CompoundGameData.h"
 #include "games/merge/screen/CompoundScene.h"
 #include "games/merge/screen/CompoundShell.h"
+#include "tests/support/PictureCheck.h"
 
 namespace gb::test {
 
@@ -79,6 +80,7 @@ class CompoundScreenTest : public ::testing::Test {
   std::filesystem::path dataDir;
   ShellRecord shell;
   Rng rng;
+  PictureCheck pictures;
 };
 
 }  // namespace gb::test

@@ -11,6 +11,7 @@
 #include "FakeBridge.h"
 #include "games/block/rules/TetrisGameData.h"
 #include "games/block/screen/BlockUnits.h"
+#include "tests/support/PictureCheck.h"
 
 namespace gb::block::test {
 
@@ -54,6 +55,7 @@ class BlockScreenTest : public ::testing::Test {
 
   FakeBridge::Calls calls;
   std::filesystem::path dataDir;
+  gb::test::PictureCheck pictures;
 };
 
 // A saved game whose board holds blocks of colour `colour` on `cells` and whose tray holds
