@@ -8,6 +8,7 @@
 
 #include "core/LogDebug.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/DamagedFile.h"
 
 namespace gb {
 
@@ -60,22 +61,6 @@ std::optional<LocalLeaderboard::Games> LocalLeaderboard::Decode(const std::strin
   return games;
 }
 
-namespace {
-
-// "leaderboard.json.damaged", then ".damaged.1", ... : an earlier backup is never replaced.
-std::filesystem::path FreeBackupPath(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::path candidate = file;
-  candidate += ".damaged";
-  for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
-    candidate = file;
-    candidate += ".damaged." + std::to_string(n);
-  }
-  return candidate;
-}
-
-}  // namespace
-
 LocalLeaderboard::LocalLeaderboard(std::filesystem::path file) : file_(std::move(file)) {}
 
 void LocalLeaderboard::EnsureLoaded() {
@@ -100,7 +85,7 @@ void LocalLeaderboard::EnsureLoaded() {
 
 void LocalLeaderboard::SetAsideDamaged(std::string_view why) {
   std::error_code ec;
-  auto backup = FreeBackupPath(file_);
+  auto backup = engine::FreeDamagedPath(file_);
   std::filesystem::copy_file(file_, backup, ec);
   if (ec) {
     mayWrite_ = false;
