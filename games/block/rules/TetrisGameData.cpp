@@ -17,6 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr double kMaxFaceSeconds = 1e6;
+
 void Reject(std::string_view why) {
   engine::LogError(std::string("TetrisGameData rejected: ") + std::string(why));
 }
@@ -28,8 +30,11 @@ std::optional<int> IntField(const Json& j, const char* name, int lo, int hi,
   if (it == j.end()) return fallback;
   if (!it->is_number_integer()) return std::nullopt;
   if (it->is_number_unsigned()) {
+    // The parser keeps every non-negative integer as unsigned: both ends still apply.
     std::uint64_t u = it->get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(hi)) return std::nullopt;
+    if (hi < 0 || u > static_cast<std::uint64_t>(hi) || static_cast<std::int64_t>(u) < lo) {
+      return std::nullopt;
+    }
     return static_cast<int>(u);
   }
   std::int64_t v = it->get<std::int64_t>();
@@ -71,7 +76,11 @@ ShapeEmoji EmojiFromJson(const Json& j) {
   out.Index = *index;
   for (std::size_t i = 0; i < out.LstTime.size(); ++i) {
     const Json& t = (*times)[i];
-    if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() < 0) return e;
+    // A float holds any sane timing; beyond it the conversion itself would be undefined.
+    if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() < 0 ||
+        t.get<double>() > kMaxFaceSeconds) {
+      return e;
+    }
     out.LstTime[i] = t.get<float>();
   }
   return out;
