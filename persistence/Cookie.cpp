@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/EventDefs.h"
@@ -54,7 +57,8 @@ void Cookie::InitData() {
 // The legacy key stays behind holding "0", so later starts add nothing (but still announce).
 void Cookie::MergeLegacyCoin(std::string_view legacyKey) {
   if (!HasKey(legacyKey)) return;
-  AddCoin(GetStringAsInt(legacyKey), true);
+  UpdateGameCoin(ReadForUpdate(legacyKey).value);
+  EventManager::Inst().DispatchEvent(EventDefs::EventUpdateCoin);
   SetString(legacyKey, "0");
 }
 
@@ -85,17 +89,52 @@ int Cookie::GetGameCoin() {
   return GetStringAsInt(CookieDefs::GameCoin);
 }
 
-void Cookie::WriteGameCoin(long long value) {
-  SetString(CookieDefs::GameCoin, std::to_string(ClampToInt32(value)));
+// A value about to be changed and written back is read whole: text that is not a number is kept
+// under "<key>.unreadable" before anything replaces it, and a value beyond the 32-bit range is
+// not cut down to it.
+Cookie::StoredNumber Cookie::ReadForUpdate(std::string_view key) {
+  const std::string text = GetString(key);
+  if (text.empty()) return {};
+  const std::optional<std::int64_t> value = ParseDecimal(text);
+  if (!value) {
+    const std::string aside = std::string(key) + ".unreadable";
+    SetString(aside, text);
+    LogDebug::LogError("key \"" + std::string(key) + "\" holds \"" + text +
+                       "\", which is not a number; kept under \"" + aside + "\", counting from 0");
+    return {};
+  }
+  const bool wide = ClampToInt32(*value) != *value;
+  if (wide) {
+    LogDebug::LogError("key \"" + std::string(key) + "\" holds " + text +
+                       ", beyond the 32-bit range; changed from that value, not from its clamp");
+  }
+  return {*value, wide};
+}
+
+void Cookie::UpdateGameCoin(std::int64_t change) {
+  const StoredNumber purse = ReadForUpdate(CookieDefs::GameCoin);
+  constexpr std::int64_t kLow = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int64_t>::max();
+  std::int64_t sum = 0;
+  if (change > 0 && purse.value > kHigh - change) {
+    sum = kHigh;
+  } else if (change < 0 && purse.value < kLow - change) {
+    sum = kLow;
+  } else {
+    sum = purse.value + change;
+  }
+  // A purse inside the 32-bit range stays inside it; one already beyond is never cut down.
+  if (!purse.wide) sum = ClampToInt32(sum);
+  SetString(CookieDefs::GameCoin, std::to_string(sum));
 }
 
 void Cookie::AddCoin(int Num, bool isUpdate) {
-  WriteGameCoin(static_cast<long long>(GetGameCoin()) + Num);
+  UpdateGameCoin(Num);
   if (isUpdate) EventManager::Inst().DispatchEvent(EventDefs::EventUpdateCoin);
 }
 
 void Cookie::ReduceCoin(int Num) {
-  WriteGameCoin(static_cast<long long>(GetGameCoin()) - Num);
+  UpdateGameCoin(-static_cast<std::int64_t>(Num));
 }
 
 }  // namespace gb

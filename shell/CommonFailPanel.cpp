@@ -224,7 +224,7 @@ engine::Node* CommonFailPanel::TakeCoinPicture() {
   }
   engine::Node* content = Child("Content");
   if (content == nullptr) return nullptr;
-  return &look::AddSprite(*content, "FlyingCoin", {0, 0}, {48, 48}, "Coin");
+  return &look::AddSprite(*content, "FlyingCoin", {0, 0}, {48, 48}, "UI/coin");
 }
 
 void CommonFailPanel::LaunchCoin(engine::Vec2 from, engine::Vec2 to) {

@@ -53,6 +53,11 @@ void MemoryPreferences::SetFloat(std::string_view key, float value) {
   Put(key, value);
 }
 
+void MemoryPreferences::ForEach(
+    const std::function<void(std::string_view, const Value&)>& visit) const {
+  for (const auto& [key, value] : values_) visit(key, value);
+}
+
 void MemoryPreferences::Put(std::string_view key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {

@@ -5,7 +5,9 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
+#include "engine/base/DamagedFile.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
 
@@ -24,9 +26,17 @@ constexpr int kBusyTimeoutMs = 2000;
 // Owns the connection and the three prepared statements; every failure is a SqliteFailure.
 class SqlitePreferences::Database {
  public:
-  explicit Database(const std::filesystem::path& file) {
+  // ReadOnly opens the file as immutable: SQLite then never locks, recovers a journal or writes,
+  // so a file can be judged before anything touches it.
+  enum class Mode { ReadWrite, ReadOnly };
+
+  explicit Database(const std::filesystem::path& file, Mode mode = Mode::ReadWrite) {
     try {
-      Open(file);
+      if (mode == Mode::ReadWrite) {
+        Open(file);
+      } else {
+        OpenToJudge(file);
+      }
     } catch (...) {
       Close();
       throw;
@@ -71,6 +81,17 @@ class SqlitePreferences::Database {
     Step(removeAll_, "delete all");
   }
 
+  // The verdict on a file opened to judge: empty when it is sound, else what is wrong.
+  std::string Damage() {
+    try {
+      CheckIntegrity();
+      if (!HasUsableSchema()) return "it is not a preference store";
+    } catch (const SqliteFailure& failure) {
+      return failure.what();
+    }
+    return {};
+  }
+
  private:
   void Open(const std::filesystem::path& file) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -87,6 +108,42 @@ class SqlitePreferences::Database {
     upsert_ = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)");
     remove_ = Prepare("DELETE FROM prefs WHERE key = ?");
     removeAll_ = Prepare("DELETE FROM prefs");
+  }
+
+  void OpenToJudge(const std::filesystem::path& file) {
+    const std::string uri = "file:" + UriPath(file.string()) + "?mode=ro&immutable=1";
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK) Throw("open");
+  }
+
+  static std::string UriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+      if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    return out;
+  }
+
+  // No tables at all (a new file), or the prefs table this store reads.
+  bool HasUsableSchema() {
+    sqlite3_stmt* count = Prepare("SELECT count(*) FROM sqlite_master");
+    const bool counted = sqlite3_step(count) == SQLITE_ROW;
+    const int objects = counted ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    if (!counted) Throw("read schema");
+    if (objects == 0) return true;
+    sqlite3_stmt* probe = nullptr;
+    const bool readable = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &probe,
+                                             nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return readable;
   }
 
   void Close() {
@@ -165,17 +222,80 @@ class SqlitePreferences::Database {
   sqlite3_stmt* removeAll_ = nullptr;
 };
 
+namespace {
+
+// Moves `file` and the journal files SQLite keeps beside it to the first free damaged name, so
+// that a fresh store started in its place never replays them. The path it went to, or empty.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& why) {
+  const std::filesystem::path aside = FreeDamagedPath(file);
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return {};
+  }
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::path companion = file;
+    companion += suffix;
+    if (!std::filesystem::exists(companion, ec)) continue;
+    std::filesystem::path companionAside = aside;
+    companionAside += suffix;
+    std::filesystem::rename(companion, companionAside, ec);
+    if (ec) std::filesystem::remove(companion, ec);
+  }
+  return aside;
+}
+
+}  // namespace
+
+// The file is judged before anything writes to it. A sound one is used; a damaged one is moved
+// aside whole (never lost) and a fresh file started holding the values that could still be read;
+// when it cannot be moved, or cannot be opened at all, the store runs in memory and leaves it.
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(file) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !SetAsideIfDamaged()) return;
   std::unique_ptr<Database> db;
   try {
     db = std::make_unique<Database>(file);
+    cache_.ForEach(
+        [&](std::string_view key, const MemoryPreferences::Value& value) { db->Put(key, value); });
     db->LoadInto(cache_);
     db_ = std::move(db);
   } catch (const SqliteFailure& failure) {
-    // Whatever rows were read before the failure stay in the cache; the file is never rewritten.
+    // Whatever rows were read before the failure stay in the cache.
     LogError("preferences " + file.string() + " cannot be used (" + failure.what() +
              "); settings are kept in memory for this run and the file is left as it is");
   }
+}
+
+bool SqlitePreferences::SetAsideIfDamaged() {
+  std::string damage;
+  try {
+    Database judge(file_, Database::Mode::ReadOnly);
+    damage = judge.Damage();
+    if (damage.empty()) return true;
+    try {
+      judge.LoadInto(cache_);
+    } catch (const SqliteFailure&) {
+      // The rows read before the damage are kept.
+    }
+  } catch (const SqliteFailure& failure) {
+    LogError("preferences " + file_.string() + " cannot be opened (" + failure.what() +
+             "); settings are kept in memory for this run and the file is left as it is");
+    return false;
+  }
+  std::string why;
+  const std::filesystem::path aside = MoveAside(file_, why);
+  if (aside.empty()) {
+    LogError("preferences " + file_.string() + " are damaged (" + damage +
+             ") and cannot be moved aside (" + why +
+             "); settings are kept in memory for this run and the file is left as it is");
+    return false;
+  }
+  LogError("preferences " + file_.string() + " are damaged (" + damage + "); moved to " +
+           aside.string() + " and a fresh file started with the " + std::to_string(cache_.Count()) +
+           " values that could still be read");
+  return true;
 }
 
 SqlitePreferences::~SqlitePreferences() = default;

@@ -1,7 +1,9 @@
 #pragma once
 // Preferences kept in an SQLite database. Every write is on disk when the call returns, so a
-// crash or power cut right after a purchase or a new best score loses nothing. A database that
-// cannot be opened or read is left untouched on disk and the store carries on in memory.
+// crash or power cut right after a purchase or a new best score loses nothing. The file is judged
+// read-only before anything writes to it: a damaged one is moved aside ("<file>.damaged") and a
+// fresh file started with whatever values could still be read from it. A file that cannot be
+// opened, or moved aside, is left untouched on disk and the store carries on in memory.
 #include <filesystem>
 #include <memory>
 
@@ -37,6 +39,8 @@ class SqlitePreferences final : public IPreferences {
   class Database;
 
   void Store(std::string_view key, const MemoryPreferences::Value& value);
+  // False (after a log line) when the store must stay in memory; a damaged file is moved aside.
+  bool SetAsideIfDamaged();
 
   std::filesystem::path file_;
   std::unique_ptr<Database> db_;

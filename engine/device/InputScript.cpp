@@ -2,23 +2,31 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
+// A finite decimal number spelling the whole word; "inf", "nan" and overflowing ones are refused.
 std::optional<double> ToNumber(const std::string& s) {
   try {
     std::size_t used = 0;
     double v = std::stod(s, &used);
-    if (used != s.size() || !(v >= 0 || v < 0)) return std::nullopt;
+    if (used != s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
   } catch (...) {
     return std::nullopt;
   }
+}
+
+// A point beyond the canvas means its edge: the game never sees a point no finger could touch.
+float OnCanvas(double v, float size) {
+  return static_cast<float>(std::clamp(v, 0.0, static_cast<double>(size)));
 }
 
 std::optional<ScriptedInput> ParseLine(const std::string& line) {
@@ -45,8 +53,8 @@ std::optional<ScriptedInput> ParseLine(const std::string& line) {
     if (!(in >> xs >> ys)) return std::nullopt;
     auto x = ToNumber(xs), y = ToNumber(ys);
     if (!x || !y) return std::nullopt;
-    ev.x = static_cast<float>(*x);
-    ev.y = static_cast<float>(*y);
+    ev.x = OnCanvas(*x, kDesignWidth);
+    ev.y = OnCanvas(*y, kDesignHeight);
   }
   std::string extra;
   if (in >> extra) return std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
 // Scripted input for automated runs. One event per line:
-//   SECONDS press|move|release X Y     (X, Y in canvas pixels from the top-left corner)
+//   SECONDS press|move|release X Y     (X, Y in canvas pixels from the top-left corner; points
+//                                      beyond the canvas are moved onto its edge)
 //   SECONDS key NAME
-// Blank lines and lines starting with '#' are skipped. Times are on the game clock.
+// Blank lines and lines starting with '#' are skipped. Times are on the game clock. Numbers must be
+// finite: a line with "inf", "nan" or one too large for a double is bad.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "engine/scene/DumpTree.h"
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,10 +11,12 @@ nlohmann::json Pair(Vec2 v) {
   return nlohmann::json::array({v.x, v.y});
 }
 
-nlohmann::json DumpNode(const Node& node, const Node& root) {
+// The path is built on the way down: asking each node for it would walk up to the root every
+// time, quadratic in the depth.
+nlohmann::json DumpNode(const Node& node, const std::string& path) {
   nlohmann::json entry = {
       {"name", node.Name()},
-      {"path", node.PathFrom(root)},
+      {"path", path},
       {"active", node.IsActiveSelf()},
       {"activeInHierarchy", node.IsActiveInHierarchy()},
       {"position", Pair(node.Position())},
@@ -31,7 +35,9 @@ nlohmann::json DumpNode(const Node& node, const Node& root) {
   }
   entry["components"] = std::move(components);
   nlohmann::json children = nlohmann::json::array();
-  for (const auto& child : node.Children()) children.push_back(DumpNode(*child, root));
+  for (const auto& child : node.Children()) {
+    children.push_back(DumpNode(*child, path.empty() ? child->Name() : path + "/" + child->Name()));
+  }
   entry["children"] = std::move(children);
   return entry;
 }
@@ -39,7 +45,7 @@ nlohmann::json DumpNode(const Node& node, const Node& root) {
 }  // namespace
 
 nlohmann::json DumpTree(const Node& root) {
-  return DumpNode(root, root);
+  return DumpNode(root, std::string());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,20 @@ class Builder {
   }
 
   void BuildInto(Node& node, const nlohmann::json& entry) {
+    if (depth_ >= kMaxTemplateNodeDepth) {
+      ReportTemplateError(node,
+                          "nested deeper than " + std::to_string(kMaxTemplateNodeDepth) +
+                              " levels; the rest is left out",
+                          true);
+      return;
+    }
+    ++depth_;
+    Build(node, entry);
+    --depth_;
+  }
+
+ private:
+  void Build(Node& node, const nlohmann::json& entry) {
     TemplateFields f(node, entry, "node");
     if (auto ref = f.String("template")) {
       // Named first so that the instance's error lines show where it is included.
@@ -31,8 +46,8 @@ class Builder {
     if (const auto* overrides = f.Raw("overrides")) ApplyOverrides(f, node, *overrides);
   }
 
- private:
   void Instantiate(Node& node, const std::string& ref) {
+    if (full_) return;
     if (static_cast<int>(chain_.size()) >= kMaxTemplateDepth) {
       ReportTemplateError(node, "template \"" + ref + "\" nested too deeply");
       return;
@@ -83,8 +98,20 @@ class Builder {
         f.Error("children", "an entry is not a node object");
         continue;
       }
+      if (!MayAddNode(node)) return;
       BuildInto(*node.CreateChild({}), child);
     }
+  }
+
+  // Counts a node about to be made; false, once, with an error line, past the limit.
+  bool MayAddNode(Node& parent) {
+    if (full_) return false;
+    if (++nodes_ <= kMaxTemplateNodes) return true;
+    full_ = true;
+    ReportTemplateError(
+        parent, "more than " + std::to_string(kMaxTemplateNodes) + " nodes; the rest is left out",
+        true);
+    return false;
   }
 
   static void BuildComponents(TemplateFields& f, Node& node, const nlohmann::json& components) {
@@ -132,6 +159,9 @@ class Builder {
 
   const TemplateContext& context_;
   std::vector<std::string> chain_;  // the templates being expanded, outermost first
+  int depth_ = 0;                   // entries being built, one inside the other
+  int nodes_ = 0;                   // nodes made so far
+  bool full_ = false;               // the node limit was reached
 };
 
 std::string LastSegment(const std::string& ref) {

@@ -56,5 +56,11 @@ std::unique_ptr<Node> InstantiateTemplate(const nlohmann::json& tree,
 
 // Nested templates deeper than this are refused: a chain that long is a mistake.
 inline constexpr int kMaxTemplateDepth = 16;
+// One instantiation builds at most this deep a tree and this many nodes; past either limit the
+// rest is left out with an error line. The screens need a small fraction of both, and without
+// them a damaged or hostile file could exhaust the stack (nesting) or the clock (templates that
+// each hold several copies of the next).
+inline constexpr int kMaxTemplateNodeDepth = 64;
+inline constexpr int kMaxTemplateNodes = 20000;
 
 }  // namespace engine

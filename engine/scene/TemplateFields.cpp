@@ -9,9 +9,14 @@
 namespace engine {
 namespace {
 
+// A broken file can fault at every node it would make; past this many lines one build stops
+// writing them, so the log keeps what came before.
+constexpr int kMaxErrorLinesPerBuild = 100;
+
 struct BuildState {
   std::vector<std::string> sources;
   std::vector<std::function<void()>> deferred;
+  int errorLines = 0;  // written by the build under way
 };
 
 BuildState& State() {
@@ -54,8 +59,20 @@ std::optional<Color> ParseColor(std::string_view text) {
 }
 
 void ReportTemplateError(const Node& node, std::string_view text) {
-  const auto& sources = State().sources;
+  ReportTemplateError(node, text, false);
+}
+
+void ReportTemplateError(const Node& node, std::string_view text, bool always) {
+  auto& state = State();
+  const auto& sources = state.sources;
   std::string source = sources.empty() ? std::string("(inline)") : sources.back();
+  if (!always && !sources.empty() && ++state.errorLines > kMaxErrorLinesPerBuild) {
+    if (state.errorLines == kMaxErrorLinesPerBuild + 1) {
+      LogError("template " + sources.front() +
+               ": more faults; no more are reported for this build");
+    }
+    return;
+  }
   std::string path = node.Path();
   LogError("template " + source + ": " + (path.empty() ? "(unnamed)" : path) + ": " +
            std::string(text));
@@ -88,6 +105,7 @@ TemplateBuildScope::~TemplateBuildScope() {
   }
   state.deferred.clear();
   state.sources.pop_back();
+  state.errorLines = 0;
 }
 
 TemplateFields::TemplateFields(const Node& node, const nlohmann::json& entry, std::string what)

@@ -21,8 +21,10 @@ class Node;
 
 std::optional<Color> ParseColor(std::string_view text);  // "#RRGGBB" or "#RRGGBBAA"
 
-// Writes "template <source>: <node path>: <text>" to the error log.
+// Writes "template <source>: <node path>: <text>" to the error log; after the first hundred lines
+// of one build the rest are dropped, unless `always` (the build's own limits).
 void ReportTemplateError(const Node& node, std::string_view text);
+void ReportTemplateError(const Node& node, std::string_view text, bool always);
 
 // Runs `fn` once the whole tree being instantiated is built (at once when no build is running):
 // for fields that name other nodes of the tree, which may not exist yet.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/device/PictureFile.h"
 #include "engine/device/ResourceRoot.h"
 
 namespace engine {
@@ -75,9 +76,8 @@ SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, i
   }
   if (missing_.count(logicalPath)) return nullptr;
 
-  auto file = ResolveResource(logicalPath, {".svg", ".png"});
+  auto file = FindPicture(logicalPath);
   if (file.empty()) {
-    LogError("picture not found: " + logicalPath);
     missing_[logicalPath] = true;
     return nullptr;
   }

@@ -4,10 +4,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/LogDebug.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/DamagedFile.h"
 
 namespace gb {
 
@@ -32,9 +36,36 @@ std::optional<int> ScoreOf(const json& entry) {
 
 std::optional<LocalLeaderboard::Games> LocalLeaderboard::Decode(const std::string& bytes,
                                                                 std::string& why) {
-  json doc = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+  // A name given twice in one object would silently keep only its last list; such a file is
+  // refused rather than half read.
+  std::vector<std::set<std::string>> open;
+  std::string twice;
+  json::parser_callback_t noDuplicates = [&](int, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+      case json::parse_event_t::array_start:
+        open.emplace_back();
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        if (!open.empty()) open.pop_back();
+        break;
+      case json::parse_event_t::key:
+        if (!open.empty() && !open.back().insert(parsed.get<std::string>()).second && twice.empty())
+          twice = parsed.get<std::string>();
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+  json doc = json::parse(bytes, noDuplicates, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     why = "not JSON";
+    return std::nullopt;
+  }
+  if (!twice.empty()) {
+    why = "\"" + twice + "\" named twice";
     return std::nullopt;
   }
   if (!doc.is_object() || !doc.contains("games") || !doc["games"].is_object()) {
@@ -60,22 +91,6 @@ std::optional<LocalLeaderboard::Games> LocalLeaderboard::Decode(const std::strin
   return games;
 }
 
-namespace {
-
-// "leaderboard.json.damaged", then ".damaged.1", ... : an earlier backup is never replaced.
-std::filesystem::path FreeBackupPath(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::path candidate = file;
-  candidate += ".damaged";
-  for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
-    candidate = file;
-    candidate += ".damaged." + std::to_string(n);
-  }
-  return candidate;
-}
-
-}  // namespace
-
 LocalLeaderboard::LocalLeaderboard(std::filesystem::path file) : file_(std::move(file)) {}
 
 void LocalLeaderboard::EnsureLoaded() {
@@ -100,7 +115,7 @@ void LocalLeaderboard::EnsureLoaded() {
 
 void LocalLeaderboard::SetAsideDamaged(std::string_view why) {
   std::error_code ec;
-  auto backup = FreeBackupPath(file_);
+  auto backup = engine::FreeDamagedPath(file_);
   std::filesystem::copy_file(file_, backup, ec);
   if (ec) {
     mayWrite_ = false;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "engine/base/Log.h"
@@ -117,23 +118,63 @@ TEST(SqlitePreferences, WriteSurvivesAKillRightAfterIt) {
   EXPECT_EQ(store.Open()->GetString("CookieBuy"), "1");
 }
 
-TEST(SqlitePreferences, DamagedDatabaseFallsBackToMemoryAndIsLeftAlone) {
-  ScratchDir dir;
-  const auto file = dir / "prefs.sqlite3";
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Damaged stores, from random bytes to databases that fail their integrity check: each is judged
+// before anything writes to it, moved aside byte for byte, and a fresh durable file takes its
+// place with whatever values could still be read.
+TEST(SqlitePreferences, ADamagedDatabaseIsMovedAsideWholeAndAFreshOneStarted) {
   std::string junk(4096, '\0');
   std::mt19937 rng(7);
   for (char& c : junk) c = static_cast<char>(rng());
-  std::ofstream(file, std::ios::binary) << junk;
+  struct Case {
+    std::string name;
+    std::string bytes;
+    bool valuesReadable;
+  };
+  std::vector<Case> cases = {{"random bytes", junk, false}};
+  const std::filesystem::path found = GB_SOURCE_DIR "/fuzz/found/sqlite_prefs";
+  for (const auto& entry : std::filesystem::directory_iterator(found)) {
+    const std::string name = entry.path().filename().string();
+    cases.push_back({name, Bytes(entry.path()), name.starts_with("damaged-rollback")});
+  }
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    engine::LogCapture log;
+    {
+      engine::SqlitePreferences prefs(file);
+      EXPECT_TRUE(prefs.IsDurable()) << c.name;
+      EXPECT_TRUE(log.ContainsError("damaged")) << c.name;
+      EXPECT_TRUE(log.ContainsError("fresh file")) << c.name;
+      EXPECT_EQ(Bytes(dir / "prefs.sqlite3.damaged"), c.bytes) << c.name;
+      if (c.valuesReadable) {
+        EXPECT_EQ(prefs.GetString("key0001"), "value1value1value1") << "values still readable";
+      }
+      prefs.SetString("GameCoin", "10");
+    }
+    log.Clear();
+    engine::SqlitePreferences again(file);
+    EXPECT_TRUE(log.Lines().empty()) << c.name << ": the fresh file is sound";
+    EXPECT_EQ(again.GetString("GameCoin"), "10") << c.name;
+  }
+}
 
-  engine::LogCapture log;
+// An earlier damaged copy is never replaced by a later one.
+TEST(SqlitePreferences, ASecondDamagedDatabaseGetsAnotherName) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.sqlite3";
+  std::ofstream(file, std::ios::binary) << "first damage, long enough to be no database";
+  { engine::SqlitePreferences prefs(file); }
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << "second damage, long enough to be no database";
   engine::SqlitePreferences prefs(file);
-  EXPECT_FALSE(prefs.IsDurable());
-  EXPECT_TRUE(log.ContainsError("kept in memory"));
-  prefs.SetString("GameCoin", "10");
-  EXPECT_EQ(prefs.GetString("GameCoin"), "10");
-
-  std::ifstream in(file, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+  EXPECT_EQ(Bytes(dir / "prefs.sqlite3.damaged"), "first damage, long enough to be no database");
+  EXPECT_EQ(Bytes(dir / "prefs.sqlite3.damaged.1"), "second damage, long enough to be no database");
 }
 
 TEST(MainPreferences, CanBeReplaced) {

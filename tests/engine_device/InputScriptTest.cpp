@@ -30,8 +30,10 @@ TEST(InputScript, ParsesEventsSkipsCommentsAndSortsByTime) {
 }
 
 TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
-  const char* bad[] = {"x press 1 2",  "1 tap 1 2", "1 press 1",     "1 press a b",
-                       "-1 press 1 2", "1 key",     "1 press 1 2 3", "nan press 1 2"};
+  const char* bad[] = {"x press 1 2",   "1 tap 1 2",    "1 press 1",     "1 press a b",
+                       "-1 press 1 2",  "1 key",        "1 press 1 2 3", "nan press 1 2",
+                       "inf press 1 2", "1 move inf 2", "1 move 2 -inf", "1 move nan 2",
+                       "1 move 1e999 2"};
   for (const char* line : bad) {
     engine::LogCapture log;
     std::string text = std::string("0 press 1 1\n") + line + "\n";
@@ -39,6 +41,22 @@ TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_EQ(events.size(), 1u) << line;
     EXPECT_TRUE(log.ContainsError("line 2")) << line;
   }
+}
+
+// Points beyond the canvas (750 x 1334) are moved onto its edge.
+TEST(InputScript, PointsOffTheCanvasLandOnItsEdge) {
+  engine::LogCapture log;
+  auto events = engine::ParseInputScript(
+      "0 press 1e30 1e30\n"
+      "1 move -5 3e44\n"
+      "2 release 375 -1e300\n");
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_FLOAT_EQ(events[0].x, 750);
+  EXPECT_FLOAT_EQ(events[0].y, 1334);
+  EXPECT_FLOAT_EQ(events[1].x, 0);
+  EXPECT_FLOAT_EQ(events[1].y, 1334);
+  EXPECT_FLOAT_EQ(events[2].x, 375);
+  EXPECT_FLOAT_EQ(events[2].y, 0);
 }
 
 TEST(InputScript, TimedFileArguments) {

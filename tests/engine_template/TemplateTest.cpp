@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -248,6 +250,44 @@ TEST_F(TemplateTest, MissingAndCyclicNestedTemplatesAreRefused) {
                                        "pos": [3, 4]}]})"));
     EXPECT_EQ(root->Find("X")->Position(), (Vec2{3, 4}));
     EXPECT_TRUE(log.ContainsError("R/X: template \"M/None\" not found"));
+  }
+}
+
+std::size_t CountNodes(const Node& node, int depth, int& deepest) {
+  deepest = std::max(deepest, depth);
+  std::size_t n = 1;
+  for (const auto& child : node.Children()) n += CountNodes(*child, depth + 1, deepest);
+  return n;
+}
+
+// Damaged or hostile template files (found by fuzzing): thousands of levels of nesting, and a
+// short library of templates that each hold three copies of the next. Both build, cut off at the
+// limits with a line saying so, instead of exhausting the stack or running for minutes.
+TEST_F(TemplateTest, DepthAndSizeOfOneInstantiationAreLimited) {
+  const std::string found = GB_SOURCE_DIR "/fuzz/found/template/";
+  json deep = json::parse(std::ifstream(found + "deep-children-5000.json"));
+  json fanout = json::parse(std::ifstream(found + "fanout-3-per-level-16-levels.json"));
+  for (const auto& [name, entry] : fanout["lib"].items()) lib.templates[name] = entry;
+  // Overrides recurse too: an override of the node itself, nested a thousand times.
+  json overrides = json::object();
+  for (int i = 0; i < 1000; ++i) overrides = {{"overrides", {{"", overrides}}}};
+
+  struct Case {
+    const char* name;
+    const json& tree;
+    const char* line;
+  };
+  for (const Case& c : {Case{"deep", deep, "levels; the rest is left out"},
+                        Case{"fan-out", fanout["root"], "nodes; the rest is left out"},
+                        Case{"overrides", overrides, "levels; the rest is left out"}}) {
+    engine::LogCapture log;
+    auto root = Build(c.tree);
+    ASSERT_TRUE(root) << c.name;
+    int deepest = 0;
+    EXPECT_LE(CountNodes(*root, 0, deepest), std::size_t{engine::kMaxTemplateNodes} + 1) << c.name;
+    EXPECT_LE(deepest, engine::kMaxTemplateNodeDepth) << c.name;
+    EXPECT_TRUE(log.ContainsError(c.line)) << c.name;
+    EXPECT_LE(log.Lines().size(), 102u) << c.name << ": a flood of lines is cut short";
   }
 }
 

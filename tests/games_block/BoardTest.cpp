@@ -1,4 +1,7 @@
 // The board: fit test, drops, line bonus, the clearing wave and its timing, the hammer.
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "FakeBlock.h"
@@ -186,6 +189,33 @@ TEST(BlockBoard, DragPointTurnsIntoCellsRoundingEachBlock) {
             (std::vector<Cell>{{4, 3}, {4, 4}, {5, 3}, {5, 4}}));
   EXPECT_EQ(CellAt(2.5, 3.5), (Cell{2, 4}));
   EXPECT_EQ(CellAt(-0.5, 0.49), (Cell{0, 0}));
+}
+
+// An anchor on a half cell snaps once; the blocks keep their offsets from it.
+TEST(BlockBoard, AnAnchorOnAHalfCellKeepsTheShapeWhole) {
+  const ShapeData bar3 = MakeShapeData(ShapeConfig::LstShape()[4], 1, {});
+  const ShapeData square2 = MakeShapeData(ShapeConfig::LstShape()[21], 2, {});
+  EXPECT_EQ(CellsUnder(bar3, 4.5, 3.0), (std::vector<Cell>{{3, 3}, {4, 3}, {5, 3}}));
+  EXPECT_EQ(CellsUnder(square2, 4.5, 2.5), (std::vector<Cell>{{4, 2}, {4, 3}, {5, 2}, {5, 3}}));
+
+  // The tray refuses a list that splits the shape, even when every cell is free.
+  BlockRig rig;
+  rig.StartWith({}, {4, kSquare, kSquare});
+  const int id = rig.WaitingId(0);
+  EXPECT_EQ(rig.Tray().TryDrop(id, {{4, 3}, {4, 3}, {6, 3}}), DropResult::NotTheShape);
+  EXPECT_EQ(rig.Tray().TryDrop(id, {{3, 3}, {5, 3}, {6, 3}}), DropResult::NotTheShape);
+  EXPECT_EQ(rig.board.Grid().OccupiedCount(), 0);
+  EXPECT_EQ(rig.Tray().TryDrop(id, {{3, 3}, {4, 3}, {5, 3}}), DropResult::Placed);
+}
+
+// Points from a damaged input script or a wild drag still give a defined cell, far off the board.
+TEST(BlockBoard, AnyPointGivesACell) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e30, -1e30}) {
+    const Cell c = CellAt(v, v);
+    EXPECT_FALSE(IsInsideBoard(c)) << v;
+    EXPECT_LE(std::abs(c.x), 1'000'000) << v;
+  }
 }
 
 TEST(BlockBoard, HammerOnACornerTakesTheFourCellsThere) {

@@ -129,6 +129,24 @@ TEST(TetrisGameData, DamagedRecordsAreRejected) {
   }
 }
 
+// Found by fuzzing: a face index of 0 (below its minimum) was kept, so the record changed when
+// written and read again. Out-of-range face values fall back to the default face.
+TEST(TetrisGameData, FaceValuesOutOfRangeFallBackToTheDefault) {
+  for (const char* emoji :
+       {R"({"Index": 0, "LstTime": [0, 0, 0, 3]})", R"({"Index": 4, "LstTime": [3, 0.8, 10, 10]})",
+        R"({"Index": 2, "LstTime": [3, 1e300, 10, 10]})"}) {
+    nlohmann::json record = nlohmann::json::parse(
+        R"({"CurScore": 4, "MapData": [], "PlaceData": [{"LstShapeBlock": [{"BlockId": "3",
+           "X": 0, "Y": 0}, {"BlockId": "2", "X": 1, "Y": 0}], "XCount": 2, "YCount": 1}]})");
+    record["PlaceData"][0]["LstShapeBlock"][0]["Emoji"] = nlohmann::json::parse(emoji);
+    engine::LogCapture log;
+    const auto data = TetrisGameData::FromJson(record);
+    ASSERT_TRUE(data) << emoji;
+    EXPECT_EQ(data->PlaceData[0].LstShapeBlock[0].Emoji, ShapeEmoji{}) << emoji;
+    EXPECT_EQ(TetrisGameData::FromJson(data->ToJson()), data) << emoji;
+  }
+}
+
 TEST(TetrisGameData, FieldsMissingFromOlderRecordsTakeTheirDefaults) {
   nlohmann::json j = {{"CurScore", 7},
                       {"MapData", {{{"X", 1}, {"Y", 2}, {"BlockId", "4"}}}},
@@ -158,6 +176,16 @@ TEST(TetrisGameData, AnUnreadableSaveStartsAFreshGame) {
   EXPECT_EQ(rig.board.GameScore(), 0);
   EXPECT_EQ(rig.board.Grid().OccupiedCount(), 0);
   EXPECT_EQ(rig.Tray().DicInitShape().size(), 3u);
+}
+
+TEST(TetrisGameData, ARestartDeletesTheSavedGame) {
+  BlockRig rig;
+  rig.StartWith(Picture({"##.", "###"}), {kSquare, kBar3, kSquare3}, 40);
+  ASSERT_EQ(rig.Drop(rig.WaitingId(0), {5, 5}), DropResult::Placed);
+  ASSERT_TRUE(rig.store.HasGame());
+  rig.board.ResetGame();  // settings, pause or page: a new game before any drop
+  EXPECT_FALSE(rig.store.HasGame());
+  EXPECT_EQ(rig.board.Grid().OccupiedCount(), 0);
 }
 
 TEST(TetrisGameData, ASavedDeadEndEndsAgainWhenContinued) {

@@ -123,7 +123,10 @@ TEST_F(CompoundManagerTest, UndoRestoresTheTilesButNotTheScore) {
   EXPECT_EQ(store.GetString("CompoundHighestScore"), "104");
   EXPECT_EQ(game.GetRevocationCount(), 2);
   EXPECT_EQ(view.undoCount, 2);
-  EXPECT_EQ(store.saves, saves);  // rewritten by the next swipe only
+  EXPECT_EQ(store.saves, saves + 1);  // a later visit continues the board put back
+  ASSERT_TRUE(store.saved.has_value());
+  EXPECT_EQ(store.saved->CompoundData.size(), TilesOf(g).size());
+  EXPECT_EQ(store.saved->RevocationCount, 2);
 
   game.OnBackClick();
   EXPECT_EQ(view.tips, std::vector<std::string>{"ItemTips7"});
@@ -253,8 +256,33 @@ TEST_F(CompoundManagerTest, UndoBoughtFromTheGameOverOfferBringsTheBoardBack) {
   timer.Advance(5.0);  // the last tile's grey step was dropped with the greyed tiles
   EXPECT_TRUE(view.greyed.empty());
   Press(MoveDirection::Left);  // the game goes on
-  EXPECT_EQ(store.saves, 2);
+  EXPECT_EQ(store.saves, 3);   // the dead board, the board the undo put back, the next swipe
   EXPECT_EQ(game.Board().Tiles().size(), 16u);
+}
+
+// The undo button still works while the dead board greys: the undo cancels the greying and the
+// board takes swipes again; nothing of the game over comes later, and a later visit continues the
+// board as it was put back.
+TEST_F(CompoundManagerTest, UndoTakenWhileTheBoardGreysReturnsTheBoardToPlay) {
+  ContinueWith(kOneSwipeFromDead);
+  game.Swipe(MoveDirection::Left);
+  timer.Advance(0.5);
+  ASSERT_EQ(game.State(), CompoundDefs::StateOver);
+  game.OnBackClick();
+  ASSERT_EQ(view.revocationPanels, std::vector<int>{0});
+  game.OnRevocation(GetRewardType::RewardAD);
+  EXPECT_EQ(Board(), kOneSwipeFromDead);
+  EXPECT_EQ(game.State(), CompoundDefs::StateWaiting);
+  ASSERT_TRUE(store.saved.has_value());
+  EXPECT_EQ(store.saved->CompoundData.size(), TilesOf(kOneSwipeFromDead).size());
+
+  timer.Advance(5.0);
+  EXPECT_TRUE(view.propPanelAt.empty()) << "the cancelled greying offers nothing";
+  EXPECT_TRUE(view.failAt.empty());
+  Press(MoveDirection::Left);
+  EXPECT_NE(Board(), kOneSwipeFromDead) << "the board takes swipes again";
+  timer.Advance(1.6);
+  EXPECT_EQ(view.propPanelAt.size(), 1u) << "and a new dead end is offered an undo again";
 }
 
 TEST_F(CompoundManagerTest, OneTouchSwipesOnceAndTheNextTouchSwipesAgain) {

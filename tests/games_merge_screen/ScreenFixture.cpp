@@ -85,6 +85,7 @@ void CompoundScreenTest::Frames(double seconds) {
     engine::MainScheduler().Advance(dt);
     engine::MainTweens().Update(dt);
     engine::MainScenes().Update(dt);
+    test::PictureCheck::LookUpShown();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "games/merge/rules/CompoundGameData.h"
 #include "games/merge/screen/CompoundScene.h"
+#include "tests/support/PictureCheck.h"
 #include "tests/support/RecordingServices.h"
 
 namespace gb::test {
@@ -53,6 +54,7 @@ class CompoundScreenTest : public ::testing::Test {
   std::filesystem::path dataDir;
   ShellRecord shell;
   Rng rng;
+  PictureCheck pictures;
 };
 
 }  // namespace gb::test

@@ -110,9 +110,13 @@ TEST_F(CookieTest, CoinArithmeticStaysInsideThe32BitRange) {
       {"top clamps", "2147483600", [] { Cookie::AddCoin(100, false); }, "2147483647", 0, 0},
       {"bottom clamps", "-2147483600", [] { Cookie::ReduceCoin(100); }, "-2147483648", 0, 0},
       {"reduce by the minimum", "0", [] { Cookie::ReduceCoin(INT_MIN); }, "2147483647", 0, 0},
-      {"not a number reads 0", "12abc", [] { Cookie::AddCoin(5, false); }, "5", 0, 1},
-      {"beyond 32 bits", "99999999999", [] { Cookie::AddCoin(-1, false); }, "2147483646", 0, 1},
+      {"not a number counts from 0", "12abc", [] { Cookie::AddCoin(5, false); }, "5", 0, 1},
+      // A purse beyond the range changes from its own value, not from its clamp.
+      {"beyond 32 bits", "99999999999", [] { Cookie::AddCoin(-1, false); }, "99999999998", 0, 1},
+      {"beyond 32 bits, below", "-3000000000", [] { Cookie::AddCoin(1, false); }, "-2999999999", 0,
+       1},
       {"spaces around", " 42 ", [] { Cookie::AddCoin(1, false); }, "43", 0, 0},
+      {"plus sign and newline", "+500\n", [] { Cookie::ReduceCoin(300); }, "200", 0, 0},
   };
   for (const Case& c : cases) {
     engine::MainPreferences().DeleteAll();
@@ -124,6 +128,55 @@ TEST_F(CookieTest, CoinArithmeticStaysInsideThe32BitRange) {
     EXPECT_EQ(coinEvents, c.events) << c.what;
     EXPECT_EQ(ErrorLines(), c.errors) << c.what;
   }
+}
+
+// The one rule for numbers kept as text: surrounding blanks and a leading '+' are accepted, values
+// beyond the 32-bit range are clamped, anything else reads as 0 with an error line. A read never
+// writes.
+TEST_F(CookieTest, StoredNumbersFollowOneRule) {
+  struct Case {
+    std::string stored;
+    int value;
+    int errors;
+  };
+  const Case cases[] = {
+      {"500", 500, 0},
+      {" 500", 500, 0},
+      {"+500", 500, 0},
+      {"500\n", 500, 0},
+      {"\t500 \r\n", 500, 0},
+      {"\r4 ", 4, 0},
+      {"-7", -7, 0},
+      {"00042", 42, 0},
+      {"3000000000", INT_MAX, 1},
+      {"-3000000000", INT_MIN, 1},
+      {"99999999999999999999999", INT_MAX, 1},
+      {"abc", 0, 1},
+      {"5 0", 0, 1},
+      {"0x10", 0, 1},
+      {"1e3", 0, 1},
+      {"++1", 0, 1},
+      {"+", 0, 1},
+      {"12abc", 0, 1},
+      {"   ", 0, 1},
+      {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    Cookie::SetString("CookieScore", c.stored);
+    log.Clear();
+    EXPECT_EQ(Cookie::GetStringAsInt("CookieScore"), c.value) << "\"" << c.stored << "\"";
+    EXPECT_EQ(ErrorLines(), c.errors) << "\"" << c.stored << "\"";
+    EXPECT_EQ(Cookie::GetString("CookieScore"), c.stored) << "a read changed the store";
+  }
+}
+
+// An unreadable purse is not lost to the first coins added after it.
+TEST_F(CookieTest, AnUnreadablePurseIsKeptAsideBeforeCoinsAreAdded) {
+  Cookie::SetString(CookieDefs::GameCoin, "5OO");
+  Cookie::AddCoin(20, false);
+  EXPECT_EQ(Cookie::GetString(CookieDefs::GameCoin), "20");
+  EXPECT_EQ(Cookie::GetString("GameCoin.unreadable"), "5OO");
+  EXPECT_EQ(ErrorLines(), 1);
 }
 
 TEST_F(CookieTest, AnnouncedCoinsAreWrittenBeforeListenersHear) {

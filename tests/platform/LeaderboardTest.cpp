@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NotJson", "{\"games\": {\"Compound\": [{\"score\": 9"},
         DamagedCase{"NoGames", "[1, 2, 3]"},
         DamagedCase{"ScoreNotANumber", R"({"games": {"Compound": [{"score": "9", "when": "t"}]}})"},
-        DamagedCase{"ScoreTooLarge", R"({"games": {"Compound": [{"score": 1e12, "when": "t"}]}})"}),
+        DamagedCase{"ScoreTooLarge", R"({"games": {"Compound": [{"score": 1e12, "when": "t"}]}})"},
+        DamagedCase{
+            "GameNamedTwice",
+            R"({"games":{"Tetris":[{"score":90,"when":"a"}],"Tetris":[{"score":1,"when":"b"}]}})"},
+        DamagedCase{"KeyNamedTwice", R"({"games": {}, "games": {"Tetris": []}})"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Leaderboard, AnEarlierBackupIsNeverReplaced) {

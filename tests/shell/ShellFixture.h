@@ -34,6 +34,7 @@
 #include "shell/ShellPanel.h"
 #include "shell/ShellScenes.h"
 #include "shell/Util.h"
+#include "tests/support/PictureCheck.h"
 #include "tests/support/RecordingAudio.h"
 #include "ui/components/ComponentTemplateTypes.h"
 #include "ui/manager/UIComponentTypes.h"
@@ -105,6 +106,7 @@ class ShellFixture : public ::testing::Test {
     engine::MainScheduler().Advance(dt);
     engine::MainTweens().Update(dt);
     engine::MainScenes().Update(dt);
+    gb::test::PictureCheck::LookUpShown();
   }
   static void Run(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60) Frame();
@@ -118,6 +120,7 @@ class ShellFixture : public ::testing::Test {
   static engine::Node* Find(std::string_view path) { return Root().Find(path); }
 
   engine::LogCapture log;
+  gb::test::PictureCheck pictures;
 
  private:
   std::filesystem::path dir_;

@@ -95,6 +95,7 @@ void ScreenFixture::Frames(double seconds) {
     engine::MainScheduler().Advance(dt);
     engine::MainTweens().Update(dt);
     engine::MainScenes().Update(dt);
+    PictureCheck::LookUpShown();
   }
 }
 

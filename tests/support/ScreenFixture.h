@@ -21,6 +21,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/PictureCheck.h"
 #include "tests/support/RecordingServices.h"
 
 namespace gb::test {
@@ -63,6 +64,7 @@ class ScreenFixture : public ::testing::Test {
   std::filesystem::path dataDir;
   ServicesRecord services;
   Rng rng{1};
+  PictureCheck pictures;  // a "picture not found" fails the test
 };
 
 }  // namespace gb::test

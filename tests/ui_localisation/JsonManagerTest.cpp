@@ -187,6 +187,19 @@ TEST_F(JsonManagerGuide, UnreadableValuesCountAsZeroAndAreNamed) {
   EXPECT_TRUE(log.ContainsError("Klotski step note: not a step object"));
 }
 
+// A step is found by its number written plainly; any other spelling of a number is refused when
+// the table is read rather than kept where no lookup reaches it.
+TEST_F(JsonManagerGuide, StepNamesAreCheckedWhenTheTableIsRead) {
+  for (const char* name : {"01", "+1", " 1", "1 ", "1e0", "-1", "99999999999"}) {
+    engine::LogCapture log;
+    const std::string text =
+        std::string(R"([{"GameName": "NumberGame", ")") + name + R"(": {"Rect": [1, 2, 3, 4]}}])";
+    JsonManager::LoadGuideTable(text);
+    EXPECT_TRUE(log.ContainsError(std::string("NumberGame step ") + name + ": not a step object"))
+        << name;
+  }
+}
+
 TEST_F(JsonManagerGuide, DamagedFilesLeaveAnEmptyTableAndAnErrorLine) {
   for (const char* text : {"[{\"GameName\": \"Klotski\", ", "{}", "42", "", "[]"}) {
     JsonManager::LoadGuideTable(kGuides);

@@ -124,12 +124,14 @@ GuideConfigInfo ReadStep(const StepReader& reader, int stepNumber, const json& s
   return info;
 }
 
-// Step members are named "0", "1", ...; anything else beside "GameName" is not a step.
+// Step members are named "0", "1", ... exactly as a lookup writes the number; anything else
+// beside "GameName" ("01", "+1") is not a step, since no lookup would ever reach it.
 std::optional<int> StepNumber(std::string_view name) {
   int number = 0;
   const char* end = name.data() + name.size();
   const auto [ptr, ec] = std::from_chars(name.data(), end, number);
   if (ec != std::errc() || ptr != end || name.empty() || number < 0) return std::nullopt;
+  if (name != std::to_string(number)) return std::nullopt;
   return number;
 }
 

@@ -43,6 +43,10 @@ void BlockBoard::ResetGame() {
   if (isEndNewGuide_ && ports_.store.IsLoadData()) {
     saved = ports_.store.LoadGame();
     if (!saved) engine::LogError("continue asked for, but there is no readable saved game");
+  } else if (isEndNewGuide_) {
+    // A new game replaces the saved one at once: leaving before its first drop must not bring
+    // the abandoned game back.
+    ports_.store.DeleteGame();
   }
   tray_ = std::make_unique<ShapeTray>(*this, ports_);
   tray_->Init(saved ? &*saved : nullptr);

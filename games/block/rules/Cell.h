@@ -29,7 +29,8 @@ constexpr int CellIndex(Cell c) {
   return c.x * kBoardSize + c.y;
 }
 
-// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0). Values beyond
+// a million (and NaN) land a million away from the board rather than overflowing.
 int RoundHalfEven(double v);
 // The cell a board-space point falls in, rounding as above.
 Cell CellAt(double x, double y);

@@ -27,10 +27,24 @@ int TraySlot(const ShapeData& shape) {
 }
 
 std::vector<Cell> CellsUnder(const ShapeData& shape, double x, double y) {
+  const Cell anchor = CellAt(x, y);
   std::vector<Cell> cells;
   cells.reserve(shape.LstShapeBlock.size());
-  for (const ShapeBlockData& b : shape.LstShapeBlock) cells.push_back(CellAt(x + b.X, y + b.Y));
+  for (const ShapeBlockData& b : shape.LstShapeBlock) {
+    cells.push_back({anchor.x + b.X, anchor.y + b.Y});
+  }
   return cells;
+}
+
+bool IsShapeAt(const ShapeData& shape, const std::vector<Cell>& cells) {
+  if (cells.size() != shape.LstShapeBlock.size()) return false;
+  if (cells.empty()) return true;
+  const Cell anchor{cells[0].x - shape.LstShapeBlock[0].X, cells[0].y - shape.LstShapeBlock[0].Y};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const ShapeBlockData& b = shape.LstShapeBlock[i];
+    if (cells[i] != Cell{anchor.x + b.X, anchor.y + b.Y}) return false;
+  }
+  return true;
 }
 
 Point3 DragAnchor(const ShapeData& shape, double pointX, double pointY) {

@@ -44,9 +44,12 @@ ShapeData MakeShapeData(const ShapeConfigData& config, int shapeId, const ShapeE
 // The tray slot a waiting shape sits in.
 int TraySlot(const ShapeData& shape);
 
-// The cells under a shape whose anchor is at board point (x, y): each block rounds on its own,
-// as the drop does.
+// The cells under a shape whose anchor is at board point (x, y): the anchor snaps to its cell and
+// the blocks take their offsets from there. Rounding each block on its own would split a shape
+// whose anchor sits on a half cell (4.5 + 1 rounds to 6 while 4.5 rounds to 4).
 std::vector<Cell> CellsUnder(const ShapeData& shape, double x, double y);
+// Whether `cells` are one anchor cell plus the shape's own offsets, in block order.
+bool IsShapeAt(const ShapeData& shape, const std::vector<Cell>& cells);
 
 // Where a dragged shape's anchor goes for a drag point: a shape of even width (height) moves
 // half a cell left (down) so that its middle, not a block's corner, follows the finger.

@@ -85,6 +85,8 @@ DropResult ShapeTray::TryDrop(int shapeId, const std::vector<Cell>& cells) {
   if (!shape) return DropResult::NotWaiting;
   if (shape->marked) return DropResult::Marked;
   if (cells.size() != shape->data.LstShapeBlock.size()) return DropResult::WrongCellCount;
+  // A list that is not the shape's own outline would split the shape on the board.
+  if (!IsShapeAt(shape->data, cells)) return DropResult::NotTheShape;
   const bool guide = !board_.IsEndNewGuide();
   for (Cell c : cells) {
     if (guide && std::find(shape->guideCells.begin(), shape->guideCells.end(), c) ==

@@ -23,7 +23,15 @@ struct TrayShape {
   std::vector<Cell> guideCells;  // during the tutorial: the only cells it may be dropped on
 };
 
-enum class DropResult { Placed, NotWaiting, Marked, WrongCellCount, OffGuide, Blocked };
+enum class DropResult {
+  Placed,
+  NotWaiting,
+  Marked,
+  WrongCellCount,
+  NotTheShape,
+  OffGuide,
+  Blocked
+};
 
 class ShapeTray {
  public:

@@ -20,6 +20,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr double kMaxFaceSeconds = 1e6;
+
 // Floats of a tray shape's position; an absent one is 0.
 std::optional<float> FloatField(RecordFields& read, const Json& j, const char* name) {
   auto v = read.Float(j, name, -1e6, 1e6, 0.0);
@@ -46,7 +48,11 @@ ShapeEmoji EmojiFromJson(const Json& j) {
   out.Index = *index;
   for (std::size_t i = 0; i < out.LstTime.size(); ++i) {
     const Json& t = (*times)[i];
-    if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() < 0) return e;
+    // A float holds any sane timing; beyond it the conversion itself would be undefined.
+    if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() < 0 ||
+        t.get<double>() > kMaxFaceSeconds) {
+      return e;
+    }
     out.LstTime[i] = t.get<float>();
   }
   return out;

@@ -202,6 +202,8 @@ void GamePageCtrl::GetData() {
 }
 
 void GamePageCtrl::OnEventRestartGame() {
+  // The last game's award ends (and is paid) before this game announces its level.
+  if (award_) award_->Reset();
   GetData();
   isNewRecord = false;
   Cookie::SetString(CookieDefs::CookieScore, "0");
@@ -212,7 +214,6 @@ void GamePageCtrl::OnEventRestartGame() {
     if (img != nullptr) img->SetGrey(false);
   }
   Cookie::DeleteKey(CookieDefs::CookieRevive);
-  if (award_) award_->Reset();
 }
 
 void GamePageCtrl::OnEventUpdateScore(const Vector3& /*pos*/, int score) {

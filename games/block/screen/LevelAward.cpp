@@ -1,5 +1,7 @@
 #include "games/block/screen/LevelAward.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/EventDefs.h"
@@ -42,7 +44,18 @@ LevelAward::~LevelAward() {
 
 void LevelAward::Reset() {
   engine::MainScheduler().CancelOwner(this);
+  const bool unpaid = (running_ && !paid_) || !waiting_.empty();
+  if (running_ && !paid_) Store(current_.coins);
+  for (const Award& a : waiting_) Store(a.coins);
+  waiting_.clear();
+  if (unpaid && page_.TxtGoldCoin != nullptr) {
+    SetText(page_.TxtGoldCoin, std::to_string(Cookie::GetGameCoin()));
+  }
   running_ = false;
+  ResetLook();
+}
+
+void LevelAward::ResetLook() {
   SetActive(page_.TransLevelTip2, false);
   SetActive(page_.TransReward, false);
   SetActive(page_.TransLiBaoOpen, false);
@@ -55,25 +68,33 @@ void LevelAward::Reset() {
 }
 
 void LevelAward::Play(int curLevel, double nextLevelScore) {
+  if (page_.TransLiBao == nullptr || page_.TransLiBaoOpen == nullptr) return;
+  const Award award{curLevel, nextLevelScore, LevelAwardCoins(curLevel)};
+  if (running_) {
+    waiting_.push_back(award);
+    return;
+  }
+  Start(award);
+}
+
+void LevelAward::Start(const Award& award) {
   engine::Node* box = page_.TransLiBao;
   engine::Node* open = page_.TransLiBaoOpen;
-  if (box == nullptr || open == nullptr) return;
-  Reset();
+  ResetLook();
+  current_ = award;
   running_ = true;
-  const int coins = LevelAwardCoins(curLevel);
+  paid_ = false;
   SetActive(page_.GoLiBaoEffect, false);
   engine::RunTween(*box, engine::tw::Parallel({
                              engine::ScaleTo(*box, 2.0f, 0.8),
                              engine::tw::Sequence({
                                  engine::MoveTo(*box, open->Position(), 0.5),
-                                 engine::tw::Call([this, curLevel, nextLevelScore, coins] {
-                                   Opened(curLevel, nextLevelScore, coins);
-                                 }),
+                                 engine::tw::Call([this] { Opened(); }),
                              }),
                          }));
 }
 
-void LevelAward::Opened(int curLevel, double nextLevelScore, int coins) {
+void LevelAward::Opened() {
   if (page_.TransLiBao != nullptr) {
     engine::MainTweens().KillOwner(page_.TransLiBao);
     page_.TransLiBao->SetActive(false);
@@ -82,19 +103,24 @@ void LevelAward::Opened(int curLevel, double nextLevelScore, int coins) {
   SetActive(page_.TransLiBaoOpen, true);
   SetActive(page_.TransLevelTip2, true);
   SetActive(page_.TransReward, true);
-  if (page_.TransReward != nullptr) SetText(page_.TransReward, "+" + std::to_string(coins));
-  engine::MainScheduler().After(1.1 + 0.2, this, [this, curLevel, nextLevelScore, coins] {
-    PayCoins(curLevel, nextLevelScore, coins);
-  });
+  if (page_.TransReward != nullptr)
+    SetText(page_.TransReward, "+" + std::to_string(current_.coins));
+  engine::MainScheduler().After(1.1 + 0.2, this, [this] { PayCoins(); });
 }
 
-void LevelAward::PayCoins(int curLevel, double nextLevelScore, int coins) {
+void LevelAward::Store(int coins) {
+  // Added to the purse as stored: coins of an earlier award may still be flying to the counter.
+  const long long purse = static_cast<long long>(Cookie::GetGameCoin()) + coins;
+  Cookie::SetString(CookieDefs::GameCoin,
+                    std::to_string(std::min<long long>(purse, std::numeric_limits<int>::max())));
+}
+
+void LevelAward::PayCoins() {
   // Stored before the flight: leaving the page while the coins fly loses none of them.
-  const int shown = page_.TxtGoldCoin != nullptr ? ParseInt(page_.TxtGoldCoin->Text()) : 0;
-  Cookie::SetString(CookieDefs::GameCoin, std::to_string(shown + coins));
-  for (int k = 0; k < coins; ++k) FlyCoin(k);
-  engine::MainScheduler().After(
-      0.3, this, [this, curLevel, nextLevelScore] { Finish(curLevel, nextLevelScore); });
+  Store(current_.coins);
+  paid_ = true;
+  for (int k = 0; k < current_.coins; ++k) FlyCoin(k);
+  engine::MainScheduler().After(0.3, this, [this] { Finish(); });
 }
 
 void LevelAward::FlyCoin(int k) {
@@ -110,17 +136,27 @@ void LevelAward::FlyCoin(int k) {
                               engine::tw::Delay(0.5 + 0.1 * k),
                               engine::MoveTo(*coin, counter, 0.2, engine::Ease::InQuad),
                               engine::tw::Call([this, coin] {
+                                // One more on the counter, never past the purse itself.
                                 if (engine::Label* label = page_.TxtGoldCoin) {
-                                  SetText(label, std::to_string(ParseInt(label->Text()) + 1));
+                                  const int shown = ParseInt(label->Text()) + 1;
+                                  SetText(label,
+                                          std::to_string(std::min(shown, Cookie::GetGameCoin())));
                                 }
                                 pool_.Give(coin);
                               }),
                           }));
 }
 
-void LevelAward::Finish(int curLevel, double nextLevelScore) {
-  Reset();
-  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateLevel, curLevel, nextLevelScore);
+void LevelAward::Finish() {
+  running_ = false;
+  ResetLook();
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateLevel, current_.level,
+                                     current_.nextLevelScore);
+  if (!waiting_.empty()) {
+    const Award next = waiting_.front();
+    waiting_.pop_front();
+    Start(next);
+  }
 }
 
 }  // namespace gb::block

@@ -1,6 +1,9 @@
 #pragma once
 // The game page's reward for a new level: the gift box flies open, the coins are stored at once
-// and then fly one by one to the coin counter, and the level banner follows.
+// and then fly one by one to the coin counter, and the level banner follows. A level-up that comes
+// while an award still runs waits its turn; every award is paid, even when the page resets first.
+#include <deque>
+
 #include "games/block/screen/CoinPool.h"
 
 namespace gb {
@@ -19,19 +22,33 @@ class LevelAward {
   LevelAward& operator=(const LevelAward&) = delete;
 
   void Play(int curLevel, double nextLevelScore);
-  // The closed box back in place, the open one and its tips hidden; a running award stops.
+  // The closed box back in place, the open one and its tips hidden; a running award stops and
+  // the coins of any award not yet paid are stored without their flight.
   void Reset();
   bool Running() const { return running_; }
+  std::size_t Waiting() const { return waiting_.size(); }
 
  private:
-  void Opened(int curLevel, double nextLevelScore, int coins);
-  void PayCoins(int curLevel, double nextLevelScore, int coins);
+  struct Award {
+    int level = 0;
+    double nextLevelScore = 0;
+    int coins = 0;
+  };
+
+  void Start(const Award& award);
+  void Opened();
+  void PayCoins();
   void FlyCoin(int k);
-  void Finish(int curLevel, double nextLevelScore);
+  void Finish();
+  void ResetLook();
+  void Store(int coins);
 
   GamePageCtrl& page_;
   CoinPool pool_;
   bool running_ = false;
+  bool paid_ = false;  // the running award's coins are stored
+  Award current_;
+  std::deque<Award> waiting_;
 };
 
 }  // namespace gb::block

@@ -135,11 +135,8 @@ void ShapeItemCtrl::MoveToDragPoint(engine::Vec2 design) {
 }
 
 std::vector<block::Cell> ShapeItemCtrl::CellsUnderBlocks() const {
-  std::vector<block::Cell> cells;
-  for (std::size_t i = 0; i < LstShapeBlock.size(); ++i) {
-    if (const ShapeBlockItemCtrl* b = BlockAt(i)) cells.push_back(b->GetPosition());
-  }
-  return cells;
+  const engine::Vec2 at = GetNode().WorldPosition();
+  return block::CellsUnder(shapeData, at.x, at.y);
 }
 
 void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
@@ -149,8 +146,9 @@ void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
   }
   if (shapeStatus != ShapeStatus::Drag || !BoardReady()) return;
   moved_ = std::max(moved_, std::hypot(design.x - pressDesign_.x, design.y - pressDesign_.y));
-  if (moved_ < kTapSlop) {
-    // A tap, not a drag: back into the slot at once, picked (or let go when it was picked).
+  if (moved_ < kTapSlop && !ShadowShows()) {
+    // A tap, not a drag: back into the slot at once, picked (or let go when it was picked). A
+    // short release with the shadow showing is a drop: the player sees where the shape goes.
     Board().ShowShadow({}, shadowSprite);
     engine::Node& node = GetNode();
     node.SetPosition({origianlPos.x, origianlPos.y});
@@ -161,6 +159,13 @@ void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
     return;
   }
   Drop();
+}
+
+bool ShapeItemCtrl::ShadowShows() const {
+  if (!BoardReady()) return false;
+  const std::vector<block::Cell> cells = CellsUnderBlocks();
+  return std::all_of(cells.begin(), cells.end(),
+                     [](block::Cell c) { return Board().IsValidMapPos(c); });
 }
 
 void ShapeItemCtrl::SetPicked(bool picked) {
@@ -188,11 +193,12 @@ void ShapeItemCtrl::PlaceAtPoint(engine::Vec2 world) {
 }
 
 void ShapeItemCtrl::Drop() {
-  const std::vector<block::Cell> cells = CellsUnderBlocks();
+  // Snapped first, so the cells asked for are the ones the blocks are drawn on.
   engine::Node& node = GetNode();
   const engine::Vec2 at = node.WorldPosition();
   const block::Cell snapped = block::CellAt(at.x, at.y);
   node.SetWorldPosition({static_cast<float>(snapped.x), static_cast<float>(snapped.y)});
+  const std::vector<block::Cell> cells = CellsUnderBlocks();
   if (Board().Tray().TryDrop(ShapeId(), cells) != block::DropResult::Placed) FailDrop();
 }
 

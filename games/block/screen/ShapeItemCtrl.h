@@ -51,7 +51,7 @@ class ShapeItemCtrl : public UIItem {
   bool HasBomb() const { return bombCtrl != nullptr; }
   // The block with that offset in the shape, or null.
   ShapeBlockItemCtrl* BlockWithOffset(block::Cell offset) const;
-  // The cells the blocks would take now, rounded one by one.
+  // The cells the blocks would take now: the shape's anchor snapped to a cell, plus the offsets.
   std::vector<block::Cell> CellsUnderBlocks() const;
 
   const ComponentPathTable* ComponentPaths() const override;
@@ -77,13 +77,15 @@ class ShapeItemCtrl : public UIItem {
  private:
   void WireTouches();
   void MoveToDragPoint(engine::Vec2 design);
+  // Every cell under the shape is free: its shadow is on the board.
+  bool ShadowShows() const;
   void FailDrop();
   void FlyBack();
   void ReturnToSlotAsMarked();
   engine::Vec2 SlotPosition() const;
   void SetOrder(ShapeStatus status);
 
-  // Presses that move less than this are taps.
+  // Presses that move less than this, and end with no shadow on the board, are taps.
   static constexpr float kTapSlop = 24;
 
   void Drop();

@@ -310,11 +310,14 @@ void CompoundManager::OnRevocation(GetRewardType type) {
     --RevocationCount_;
     view_.UndoCountChanged(RevocationCount_);
   }
-  CancelMoveInput();
-  CancelGreySequence();
+  // An undo taken while the dead board greys (from the undo button) ends the game over too.
+  CancelAll();
+  state_ = CompoundDefs::StateWaiting;
   board_.Restore(InfoList_);
   view_.TilesCleared();
   ShowAllTiles();
+  // A later visit continues the board the undo put back, not the dead one.
+  SaveData();
 }
 
 bool CompoundManager::BuyRevocationWithCoins() {

@@ -88,6 +88,7 @@ void BlockScreenTest::Step(double seconds) {
     engine::MainScheduler().Advance(dt);
     engine::MainTweens().Update(dt);
     engine::MainScenes().Update(dt);
+    gb::test::PictureCheck::LookUpShown();
     left -= dt;
   } while (left > 1e-9);
 }

@@ -10,6 +10,7 @@
 
 #include "games/block/rules/TetrisGameData.h"
 #include "games/block/screen/BlockUnits.h"
+#include "tests/support/PictureCheck.h"
 #include "tests/support/RecordingServices.h"
 
 namespace gb::block::test {
@@ -54,6 +55,7 @@ class BlockScreenTest : public ::testing::Test {
 
   gb::test::ServicesRecord calls;
   std::filesystem::path dataDir;
+  gb::test::PictureCheck pictures;
 };
 
 // A saved game whose board holds blocks of colour `colour` on `cells` and whose tray holds

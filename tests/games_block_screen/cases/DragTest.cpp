@@ -52,6 +52,34 @@ TEST_F(DragTest, ADraggedShapeFloatsAboveTheFingerAndShadowsTheCellsItWouldTake)
                    ->ShowsShadow());
 }
 
+// The middle slot sits on a half cell (x = 4.5): a 3-bar raised straight up from there must land
+// on three neighbouring cells, the ones its blocks are drawn on.
+TEST_F(DragTest, AShapeRaisedStraightUpFromTheMiddleSlotLandsWhereItIsDrawn) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {4, 0, 0});  // the 3-bar goes to the middle slot
+  Enter(true, &saved);
+  const int bar = Waiting().at(0);
+  ShapeItemCtrl* shape = Shape(bar);
+  ASSERT_FLOAT_EQ(shape->GetNode().WorldPosition().x, 4.5f);
+  const engine::Vec2 from = DesignOfNode(shape->GetNode());
+  const engine::Vec2 over = DesignOfWorld({4.5f, 3.0f});
+  const engine::Vec2 finger{from.x, over.y - App::Inst().DragOffetY};
+  Press(from);
+  Step(1.0 / 60);
+  Move(finger);
+  Step(1.0 / 60);
+  Release(finger);
+  Step(0.1);
+  ASSERT_EQ(shape->Status(), ShapeStatus::Place);
+  EXPECT_EQ(Board().Grid().OccupiedCount(), 4);
+  for (Cell c : {Cell{3, 3}, Cell{4, 3}, Cell{5, 3}}) EXPECT_TRUE(Board().IsEmployMap(c));
+  for (std::size_t i = 0; i < shape->LstShapeBlock.size(); ++i) {
+    const ShapeBlockItemCtrl* block = shape->BlockAt(i);
+    ASSERT_NE(block, nullptr);
+    EXPECT_NE(GameItemCtrl::GameCtrl->BlockAt(block->GetPosition()), nullptr)
+        << "block " << i << " is drawn on a cell the board does not hold";
+  }
+}
+
 TEST_F(DragTest, ADropOverTheEdgeFailsAsAWholeAndTheShapeFliesBack) {
   const TetrisGameData saved = SavedGame({{0, 9}}, {8, 0, 0});  // the horizontal five-bar
   Enter(true, &saved);
@@ -105,6 +133,28 @@ TEST_F(DragTest, ATapPicksAShapeAndATapOnTheBoardPlacesIt) {
   for (Cell c : {Cell{6, 2}, Cell{6, 3}, Cell{7, 2}, Cell{7, 3}})
     EXPECT_TRUE(Board().IsEmployMap(c));
   EXPECT_FALSE(shape->IsPicked());
+}
+
+// A nudge of a few units is not a tap when the shadow already shows on free cells: the player sees
+// where the shape goes, and it goes there.
+TEST_F(DragTest, AShortReleaseWithTheShadowShowingIsADrop) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {0, 0, 0});
+  Enter(true, &saved);
+  // Pressed in the tray, the single square floats over free cells of the bottom row.
+  ShapeItemCtrl* other = Shape(Waiting().at(0));
+  const engine::Vec2 from = DesignOfNode(other->GetNode());
+  Press(from);
+  Step(1.0 / 60);
+  const std::vector<Cell> under = other->CellsUnderBlocks();
+  bool fits = true;
+  for (Cell c : under) fits = fits && Board().IsValidMapPos(c);
+  ASSERT_TRUE(fits) << "the raised single square is over free cells";
+  Move({from.x + 10, from.y});
+  Step(1.0 / 60);
+  Release({from.x + 10, from.y});
+  Step(0.1);
+  EXPECT_EQ(other->Status(), ShapeStatus::Place);
+  EXPECT_FALSE(other->IsPicked());
 }
 
 TEST_F(DragTest, ATapOnThePickedShapeLetsItGo) {

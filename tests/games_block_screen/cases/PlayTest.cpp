@@ -53,6 +53,41 @@ TEST_F(PlayTest, TwoLinesScoreTheBonusShowThePointsAndRewardTheNewLevel) {
   EXPECT_EQ(GameItemCtrl::GameCtrl->BlockAt({1, 0}), nullptr);
 }
 
+std::vector<int>& Announced() {
+  static std::vector<int> levels;
+  return levels;
+}
+void OnLevelAnnounced(int level, double /*target*/) {
+  Announced().push_back(level);
+}
+
+// Level-ups close together: the second award waits for the first, both are paid and announced;
+// an award cut short by a restart is still paid.
+TEST_F(PlayTest, EveryLevelAwardIsPaidEvenWhenTheyComeCloseTogether) {
+  const TetrisGameData saved = SavedGame({{0, 9}}, {0, 0, 0}, 150);
+  Enter(true, &saved);
+  Step(3.0);
+  Announced().clear();
+  EventManager::Inst().AddEvent(BlockEventDefs::EventUpdateLevel, &OnLevelAnnounced);
+  const int coins = Cookie::GetGameCoin();
+  Page()->ShowLevelAward(2, 210);
+  Step(1.2);
+  Page()->ShowLevelAward(3, 350);
+  Step(1.0);
+  EXPECT_EQ(Cookie::GetGameCoin(), coins + 2);
+  Step(4.0);
+  EXPECT_EQ(Cookie::GetGameCoin(), coins + 4);
+  EXPECT_EQ(Announced(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(Page()->TxtGoldCoin->Text(), std::to_string(coins + 4));
+
+  Page()->ShowLevelAward(4, 510);
+  Step(0.6);
+  EventManager::Inst().DispatchEvent(EventDefs::EventRestartGame);
+  Step(3.0);
+  EXPECT_EQ(Cookie::GetGameCoin(), coins + 6);
+  EventManager::Inst().RemoveEvent(BlockEventDefs::EventUpdateLevel, &OnLevelAnnounced);
+}
+
 TEST_F(PlayTest, BlocksLookWorriedOnACrowdedBoardAndCheerUpWhenItClears) {
   // 29 empty cells after the next drop: every placed block shows the worried face.
   std::vector<Cell> free;
@@ -107,6 +142,20 @@ TEST_F(PlayTest, LeavingWritesTheLastGameAndContinuingRestoresBoardTrayAndCounts
   for (const ShapeBlockData& b : again.MapData) {
     EXPECT_NE(GameItemCtrl::GameCtrl->BlockAt({b.X, b.Y}), nullptr) << b.X << "," << b.Y;
   }
+}
+
+TEST_F(PlayTest, ARestartLeftBeforeItsFirstDropDoesNotBringTheOldGameBack) {
+  const TetrisGameData saved = SavedGame({{3, 3}, {7, 1}}, {2, 21, 26}, 40);
+  Enter(true, &saved);
+  DragShape(Waiting().at(0), {5, 8}, 0.1);
+  ASSERT_TRUE(GameDataManager::ExistData(GameType::Tetris));
+  EventManager::Inst().DispatchEvent(EventDefs::EventRestartGame);  // from the pause window
+  Step(0.1);
+  Leave();
+  engine::MainScenes().Load("Startup");
+  Step(0.1);
+  EXPECT_EQ(Page()->ShownScore(), 0);
+  EXPECT_EQ(Board().Grid().OccupiedCount(), 0);
 }
 
 TEST_F(PlayTest, PropButtonsRefuseWithTheReason) {
