@@ -270,6 +270,9 @@ void GamePageCtrl::OnEventPropTimes(PropType type, GetRewardType rewardType) {
   if (img != nullptr && counts.Count(type) == 0) img->SetGrey(true);
   if (type == PropType::Update) EventManager::Inst().DispatchEvent(EventDefs::EventUpdateEffect);
   SetPropTimes();
+  // Every use, paid or free, is kept at once, as a drop is.
+  if (GameItemCtrl::GameCtrl != nullptr && GameItemCtrl::GameCtrl->HasBoard())
+    GameItemCtrl::GameCtrl->Board().SaveData();
 }
 
 void GamePageCtrl::SetPropTimes() {
