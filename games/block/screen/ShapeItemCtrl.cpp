@@ -67,7 +67,7 @@ void ShapeItemCtrl::Init(const block::ShapeData& data, block::ShapeType type, in
 
   if (type == block::ShapeType::None) {
     node.SetPosition(SlotPosition());
-    node.SetScale(block::kTrayScale);
+    node.SetScale(block::TrayScale(shapeData));
     shapeStatus = ShapeStatus::Init;
     SetOrder(shapeStatus);
   } else {
@@ -153,7 +153,7 @@ void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
     Board().ShowShadow({}, shadowSprite);
     engine::Node& node = GetNode();
     node.SetPosition({origianlPos.x, origianlPos.y});
-    node.SetScale(block::kTrayScale);
+    node.SetScale(block::TrayScale(shapeData));
     shapeStatus = ShapeStatus::Init;
     ShapeStatusChange();
     SetPicked(!wasPicked_);
@@ -169,7 +169,7 @@ void ShapeItemCtrl::SetPicked(bool picked) {
     GameItemCtrl::PlaceShapeCtrl->PickShape(ShapeId());
   }
   if (shapeStatus == ShapeStatus::Init) {
-    GetNode().SetScale(picked ? block::kTrayScale * 1.2f : block::kTrayScale);
+    GetNode().SetScale(picked ? block::TrayScale(shapeData) * 1.2f : block::TrayScale(shapeData));
   }
 }
 
@@ -215,7 +215,7 @@ void ShapeItemCtrl::FlyBack() {
                 engine::tw::Call([this] {
                   // Marked while flying: it lands as a bomb, not as a shape to drag.
                   shapeStatus = HasBomb() ? ShapeStatus::Bomb : ShapeStatus::Init;
-                  GetNode().SetScale(block::kTrayScale);
+                  GetNode().SetScale(block::TrayScale(shapeData));
                   ShapeStatusChange();
                 }),
             }));
@@ -240,7 +240,7 @@ void ShapeItemCtrl::ReturnToSlotAsMarked() {
   engine::MainTweens().KillOwner(&node);
   if (BoardReady()) Board().ShowShadow({}, shadowSprite);
   node.SetPosition({origianlPos.x, origianlPos.y});
-  node.SetScale(block::kTrayScale);
+  node.SetScale(block::TrayScale(shapeData));
   shapeStatus = ShapeStatus::Init;
   ShapeStatusChange();
 }
