@@ -294,4 +294,38 @@ void ShapeItemCtrl::OnDestroy() {
   listeners_.Clear();
 }
 
+bool ShapeItemCtrl::HoldAt(block::Cell anchor) {
+  if (!BoardReady()) return false;
+  if (shapeStatus != ShapeStatus::Init && shapeStatus != ShapeStatus::Drag) return false;
+  engine::Node& node = GetNode();
+  if (shapeStatus == ShapeStatus::Init) {
+    SetPicked(false);
+    engine::MainTweens().KillOwner(&node);
+    origianlPos = {node.Position().x, node.Position().y, 0};
+    node.SetScale(1.0f);
+    shapeStatus = ShapeStatus::Drag;
+    ShapeStatusChange();
+  }
+  node.SetWorldPosition({static_cast<float>(anchor.x), static_cast<float>(anchor.y)});
+  Board().ShowShadow(block::CellsUnder(shapeData, anchor.x, anchor.y), shadowSprite);
+  return true;
+}
+
+bool ShapeItemCtrl::DropHeld() {
+  if (shapeStatus != ShapeStatus::Drag || !BoardReady()) return false;
+  const engine::Vec2 at = GetNode().WorldPosition();
+  for (const block::Cell c : block::CellsUnder(shapeData, at.x, at.y)) {
+    if (!Board().IsValidMapPos(c)) {
+      PlayTetrisSound("error");
+      return false;
+    }
+  }
+  Drop();
+  return true;
+}
+
+void ShapeItemCtrl::PutBackHeld() {
+  if (shapeStatus == ShapeStatus::Drag) ReturnToSlotAsMarked();
+}
+
 }  // namespace gb

@@ -107,6 +107,7 @@ void StartupScene::OnExit() {
 }
 
 void StartupScene::OnKey(const engine::KeyEvent& key) {
+  if (ShellPanel::Top() == nullptr && keys_.OnKey(key.name)) return;
   if (key.name != "Escape" || ShellPanel::CloseTop()) return;
   const auto& open = UIManager::Inst().OpenWindows();
   if (open.empty()) return;

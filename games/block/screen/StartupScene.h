@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
+#include "games/block/screen/BlockKeys.h"
 
 namespace gb::block {
 
@@ -14,6 +15,9 @@ class StartupScene final : public engine::Scene {
   void OnEnter() override;
   void OnExit() override;
   void OnKey(const engine::KeyEvent& key) override;
+
+ private:
+  BlockKeys keys_;
 };
 
 std::unique_ptr<engine::Scene> MakeStartupScene();
