@@ -16,6 +16,7 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Window.h"
+#include "engine/sdl/WindowIcon.h"
 #include "games/block/screen/StartupScene.h"
 #include "games/merge/screen/CompoundScene.h"
 #include "persistence/Cookie.h"
@@ -57,9 +58,11 @@ int main(int argc, char** argv) {
   engine::LogInfo(std::string("gamebox ") + GAMEBOX_VERSION + " starting, data in " +
                   engine::DataDirectory().string());
 
+  engine::NameWindowsForDesktop(GAMEBOX_APP_ID);
   auto window =
       engine::Window::Open({options.headless, engine::DataDirectory() / "window.json", "Game Box"});
   if (!window) return EXIT_FAILURE;
+  engine::SetWindowIcon(window->Sdl());
 
   engine::LoopOptions loop;
   if (!options.inputFile.empty()) {

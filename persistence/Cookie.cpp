@@ -10,6 +10,7 @@
 #include "engine/base/Preferences.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/DecimalText.h"
+#include "persistence/StoredNumber.h"
 
 namespace gb {
 namespace {
@@ -77,20 +78,7 @@ void Cookie::DeleteKey(std::string_view key) {
 }
 
 int Cookie::GetStringAsInt(std::string_view key) {
-  std::string text = GetString(key);
-  if (text.empty()) return 0;
-  std::optional<std::int64_t> value = ParseDecimal(text);
-  if (!value) {
-    LogDebug::LogError("key \"" + std::string(key) + "\" holds \"" + text +
-                       "\", which is not a number; reading it as 0");
-    return 0;
-  }
-  std::int32_t clamped = ClampToInt32(*value);
-  if (clamped != *value) {
-    LogDebug::LogError("key \"" + std::string(key) + "\" holds " + text +
-                       ", beyond the 32-bit range; reading it as " + std::to_string(clamped));
-  }
-  return clamped;
+  return StoredInt(key, GetString(key));
 }
 
 int Cookie::GetGameCoin() {

@@ -21,7 +21,11 @@ std::filesystem::path GameDataManager::FilePath(GameType gameType) {
 }
 
 std::string GameDataManager::GetGameDataPath(GameType gameType) {
-  return "/" + FileName(gameType);
+  // Appended rather than "/" + name: GCC 12 at -O3 flags the operator+ form with a false
+  // -Wrestrict.
+  std::string path = "/";
+  path += FileName(gameType);
+  return path;
 }
 
 std::string GameDataManager::GetRealPath() {

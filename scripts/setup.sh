@@ -10,6 +10,8 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
+  # installing and packaging: icon drawing, the desktop's validators, CPack's Debian dependencies
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -6,7 +6,6 @@
 #include "engine/time/Scheduler.h"
 #include "resources/ResourceManager.h"
 #include "ui/localisation/StringDefs.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 
@@ -18,7 +17,7 @@ AlertMiniWidgetCtrl* AlertMiniWidgetCtrl::Current() {
 void AlertMiniWidgetCtrl::Show(std::string_view msg) {
   AlertMiniWidgetCtrl* ctrl = Current();
   if (ctrl == nullptr) {
-    ctrl = UIManager::Inst().OpenWidget<AlertMiniWidgetCtrl>(UIDefs::AlertMiniWidget);
+    ctrl = UIManager::Inst().OpenWidget<AlertMiniWidgetCtrl>(kPath);
     if (ctrl == nullptr) return;
     alertMinCtrl = ctrl->GetNode().Handle();
   }

@@ -12,6 +12,8 @@ namespace gb {
 
 class AlertMiniWidgetCtrl : public UIWidget {
  public:
+  // The unit's registry path and its template within the "Common" module.
+  static constexpr std::string_view kPath = "UI/AlertMiniWidget";
   using UIBase::Enable;
   // Opens the widget on the current screen once, then shows `msg` (a text already in the
   // player's language) on it.
@@ -32,6 +34,7 @@ class AlertMiniWidgetCtrl : public UIWidget {
  private:
   static inline engine::NodeHandle alertMinCtrl;
 };
-GB_REGISTER_CLASS(AlertMiniWidgetCtrl, ::gb::UIAttribute("Common", "UI/AlertMiniWidget"));
+GB_REGISTER_CLASS(AlertMiniWidgetCtrl,
+                  ::gb::UIAttribute("Common", std::string(AlertMiniWidgetCtrl::kPath)));
 
 }  // namespace gb

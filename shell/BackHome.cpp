@@ -1,4 +1,5 @@
 #include "shell/BackHome.h"
+#include "shell/GameCatalogue.h"
 
 #include <string>
 
@@ -41,11 +42,12 @@ void BackHome::OnOpen() {
 }
 
 void BackHome::FreshType(GameType type) {
-  if (type == GameType::Klotski) {
+  const int lookIndex = LookIndexOf(type);
+  if (lookIndex == 2) {
     SetRectColour(GetNode().Find("Content/Header/Band"), look::kAccentSliding);
     SetRectColour(GetNode().Find("Content/Home/Face"), look::kAccentSliding);
     if (auto* tip = LabelAt("Content/TipText")) tip->SetColor({14, 92, 84, 255});
-  } else if (type == GameType::Compound) {
+  } else if (lookIndex == 1) {
     SetRectColour(GetNode().Find("Content/Header/Band"), look::kAccentMerge);
     if (auto* tip = LabelAt("Content/TipText")) tip->SetColor({122, 84, 0, 255});
   }

@@ -1,4 +1,5 @@
 #include "shell/ComSetCtrl.h"
+#include "shell/GameCatalogue.h"
 
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
@@ -84,7 +85,7 @@ void ComSetCtrl::Init(SetType type1, GameType type2) {
   if (engine::Node* cont = Child("Content/Continue")) {
     cont->SetPosition(inGame ? engine::Vec2{70, -310} : engine::Vec2{0, -220});
   }
-  look_ = gameType == GameType::Compound ? 1 : gameType == GameType::Klotski ? 2 : 0;
+  look_ = LookIndexOf(gameType);
   ApplyLook();
 }
 
@@ -129,29 +130,17 @@ void ComSetCtrl::OnAudioClick() {
 
 void ComSetCtrl::PlayPlaceMusic() {
   SoundManager& sound = SoundManager::Inst();
-  switch (gameType) {
-    case GameType::None:
-      if (Util::channelType == ChannelType::PopStar) {
-        sound.PlaySound("PopStar", "StarBg", true, -1);
-      } else {
-        sound.PlaySound("Tetris", "HomeBG", true, -1);
-      }
-      break;
-    case GameType::PopStar:
-      sound.PlaySound("PopStar", "StarBg", true, -1);
-      break;
-    case GameType::NumberGame:
-      sound.PlaySound("Number", "number_bg", true, -1);
-      break;
-    case GameType::Tetris:
-      Util::SwitchBgMusic(-1);
-      break;
-    case GameType::Compound:
-      if (setType == SetType::Home) sound.PlaySound("Tetris", "HomeBG", true, -1);
-      break;
-    case GameType::Klotski:
-    case GameType::Jump:
-      break;
+  const GameEntry* entry = FindGame(gameType);
+  if (entry == nullptr) {
+    const MusicCue home = HomeMusic(Util::channelType);
+    sound.PlaySound(home.module, home.name, true, home.volume);
+  } else if (entry->boardMusic) {
+    Util::SwitchBgMusic(-1);
+  } else if (!entry->gameMusic.empty()) {
+    sound.PlaySound(entry->gameMusic.module, entry->gameMusic.name, true, entry->gameMusic.volume);
+  } else if (gameType == GameType::Compound && setType == SetType::Home) {
+    // The sliding merge plays the home's music under its panels.
+    sound.PlaySound("Tetris", "HomeBG", true, -1);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/ComTipBox.h"
+#include "shell/GameCatalogue.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
@@ -63,7 +64,7 @@ void ComTipBox::ShowIcon(std::string texture) {
 }
 
 void ComTipBox::initGameType(GameType type) {
-  look_ = type == GameType::Klotski ? 2 : type == GameType::Compound ? 1 : 0;
+  look_ = LookIndexOf(type);
   ApplyLook();
 }
 

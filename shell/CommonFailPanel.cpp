@@ -16,6 +16,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
 #include "shell/BackHome.h"
+#include "shell/GameCatalogue.h"
 #include "shell/GameHooks.h"
 #include "shell/ShellLook.h"
 #include "shell/Util.h"
@@ -29,12 +30,15 @@ constexpr double kCoinInterval = 0.01;
 constexpr double kCoinFlight = 0.3;
 
 std::string_view BestKey(GameType type) {
-  return type == GameType::Compound ? CookieDefs::CompoundHighestScore
-                                    : CookieDefs::PopStarHightestScore;
+  const GameEntry* entry = FindGame(type);
+  return entry != nullptr ? entry->bestKey : std::string_view{};
 }
 
+// The game named in the panel's rewarded advert: the catalogue's, else the star game's, which was
+// the panel's first user.
 AdGameType AdGameOf(GameType type) {
-  return type == GameType::Compound ? AdGameType::Compound : AdGameType::PopStar;
+  const GameEntry* entry = FindGame(type);
+  return entry != nullptr && entry->adGame ? *entry->adGame : AdGameType::PopStar;
 }
 
 }  // namespace
@@ -88,7 +92,8 @@ void CommonFailPanel::Init(GameType type) {
   }
   FreeCoin = FreeCoinsFor(CurScore);
   AdCoin = Util::GameRewardCoin;
-  HighestScore = Cookie::GetStringAsInt(BestKey(type));
+  const std::string_view bestKey = BestKey(type);
+  HighestScore = bestKey.empty() ? 0 : Cookie::GetStringAsInt(bestKey);
   UpdateCoin();
 
   if (auto* title = LabelAt("Content/Title")) look::SetKeyText(*title, StringKey::GameOver);

@@ -19,6 +19,7 @@
 #include "resources/SoundManager.h"
 #include "resources/TemplateManager.h"
 #include "shell/ComSetCtrl.h"
+#include "shell/GameCatalogue.h"
 #include "shell/HomeStartup.h"
 #include "shell/HomeTip.h"
 #include "shell/PageView.h"
@@ -41,23 +42,8 @@ void PlayCommon(std::string_view sound) {
 }  // namespace
 
 std::string_view HomeManager::SceneOf(GameType type) {
-  switch (type) {
-    case GameType::Tetris:
-      return "Startup";
-    case GameType::NumberGame:
-      return "Number";
-    case GameType::PopStar:
-      return "PopStar";
-    case GameType::Compound:
-      return "Compound";
-    case GameType::Klotski:
-      return "Klotski";
-    case GameType::Jump:
-      return "Jump";
-    case GameType::None:
-      break;
-  }
-  return {};
+  const GameEntry* entry = FindGame(type);
+  return entry != nullptr ? entry->scene : std::string_view{};
 }
 
 int HomeManager::LayoutFor(engine::Vec2 screenSize) {

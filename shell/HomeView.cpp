@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Toggle.h"
+#include "shell/GameCatalogue.h"
 #include "shell/PageView.h"
 #include "shell/ShellLook.h"
 #include "ui/components/AnimeControl.h"
@@ -13,14 +14,21 @@
 
 namespace gb {
 
-const std::array<HomeGameSlot, 6> kHomeGames = {{
-    {GameType::Tetris, "Game1", "Game_Tetris", look::kAccentBlock},
-    {GameType::PopStar, "Game2", "Game_PopStar", look::kAccentStar},
-    {GameType::NumberGame, "Game3", "Game_Number", look::kAccentNumber},
-    {GameType::Compound, "Game4", "Game_Compound", look::kAccentMerge},
-    {GameType::Klotski, "NumberPuzzle", "Game_Klotski", look::kAccentSliding},
-    {GameType::Jump, "Solitaire", "Game_Jump", look::kAccentJump},
-}};
+namespace {
+
+// The cards in the catalogue's slot order.
+std::array<HomeGameSlot, 6> CardsFromCatalogue() {
+  std::array<HomeGameSlot, 6> cards{};
+  for (const GameEntry& g : GameCatalogue()) {
+    const auto slot = static_cast<std::size_t>(g.homeSlot);
+    if (slot < cards.size()) cards[slot] = {g.type, g.nameKey, g.cardArt, g.accent};
+  }
+  return cards;
+}
+
+}  // namespace
+
+const std::array<HomeGameSlot, 6> kHomeGames = CardsFromCatalogue();
 
 namespace {
 
@@ -33,22 +41,11 @@ constexpr Vec2 kViewport{750, 760};
 // Where each card of a page sits: two columns, two rows.
 constexpr Vec2 kCardOffsets[kSlotsPerPage] = {{-165, 185}, {165, 185}, {-165, -185}, {165, -185}};
 
-// The "lastGame" code of a game, which indexes the markers.
+// The "lastGame" code of a game, which indexes the markers; -1 for a game without one.
 int MarkerIndex(GameType type) {
-  switch (type) {
-    case GameType::NumberGame:
-      return 0;
-    case GameType::Tetris:
-      return 1;
-    case GameType::PopStar:
-      return 2;
-    case GameType::Compound:
-      return 3;
-    case GameType::Klotski:
-      return 4;
-    default:
-      return -1;
-  }
+  const GameEntry* entry = FindGame(type);
+  if (entry == nullptr || entry->lastGameCode.size() != 1) return -1;
+  return entry->lastGameCode[0] - '0';
 }
 
 engine::Node& AddCoinChip(engine::Node& parent, Vec2 pos, HomeView& view) {

@@ -22,8 +22,8 @@ class PageView;
 
 struct HomeGameSlot {
   GameType type;
-  const char* nameKey;
-  const char* icon;
+  std::string_view nameKey;
+  std::string_view icon;
   engine::Color accent;
 };
 

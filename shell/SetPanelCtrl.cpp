@@ -1,4 +1,5 @@
 #include "shell/SetPanelCtrl.h"
+#include "shell/GameCatalogue.h"
 
 #include <string>
 
@@ -73,7 +74,7 @@ void SetPanelCtrl::FreshType(GameType type) {
 }
 
 void SetPanelCtrl::Refresh() {
-  const int lookIndex = gameType == GameType::Compound ? 1 : gameType == GameType::Klotski ? 2 : 0;
+  const int lookIndex = LookIndexOf(gameType);
   const ButtonLook& colours = kLooks[lookIndex];
   const std::string current = Cookie::GetString(CookieDefs::CurLanguage);
   for (std::string_view code : kLanguageCodes) {

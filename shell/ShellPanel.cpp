@@ -13,8 +13,10 @@
 namespace gb {
 
 std::vector<ShellPanel*>& ShellPanel::Stack() {
-  static std::vector<ShellPanel*> stack;
-  return stack;
+  // Never destroyed: the scene manager, a static made before the first panel, frees the last
+  // screen's panels at exit, after a function-local vector here would already be gone.
+  static auto* stack = new std::vector<ShellPanel*>();
+  return *stack;
 }
 
 ShellPanel* ShellPanel::Top() {

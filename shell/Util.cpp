@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/LogDebug.h"
+#include "core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -79,8 +80,8 @@ std::uint32_t Util::ClockSeed() {
 
 int Util::GetRandInt(int min, int max) {
   if (max <= min) return min;
-  std::mt19937 generator(static_cast<std::uint32_t>(std::hash<std::string>{}(UUID())));
-  return std::uniform_int_distribution<int>(min, max - 1)(generator);
+  Rng generator(std::hash<std::string>{}(UUID()));
+  return generator.Int(min, max);
 }
 
 std::string Util::UUID() {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Random.h"
 #include "core/SharedTypes.h"
 
 namespace engine {
@@ -47,10 +48,9 @@ class Util {
   template <class T>
   static void ListRandom(std::vector<T>& sources) {
     if (sources.size() < 2) return;
-    std::mt19937 generator(ClockSeed());
-    std::uniform_int_distribution<std::size_t> draw(0, sources.size() - 2);
+    Rng generator(ClockSeed());
     for (std::size_t i = 0; i < sources.size(); ++i) {
-      std::size_t j = draw(generator);
+      auto j = static_cast<std::size_t>(generator.Below(sources.size() - 1));
       if (i != j) std::swap(sources[i], sources[j]);
     }
   }

@@ -10,8 +10,10 @@
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
 #include "core/Vector3.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "persistence/Cookie.h"
 
 namespace {
@@ -37,9 +39,10 @@ BENCHMARK(BM_DispatchNoArgs)->Arg(1)->Arg(10);
 void BM_DispatchShowShadow(benchmark::State& state) {
   gb::EventManager bus;
   std::vector<ShadowListener> listeners(static_cast<std::size_t>(state.range(0)));
-  for (auto& l : listeners) bus.AddEvent(EventDefs::EventShowShadow, &l, &ShadowListener::Show);
+  for (auto& l : listeners)
+    bus.AddEvent(gb::BlockEventDefs::EventShowShadow, &l, &ShadowListener::Show);
   const std::vector<gb::Vector3> cells(4, gb::Vector3{1, 2, 0});
-  for (auto _ : state) bus.DispatchEvent(EventDefs::EventShowShadow, cells, 3);
+  for (auto _ : state) bus.DispatchEvent(gb::BlockEventDefs::EventShowShadow, cells, 3);
 }
 BENCHMARK(BM_DispatchShowShadow)->Arg(1)->Arg(10);
 

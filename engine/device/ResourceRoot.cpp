@@ -20,13 +20,22 @@ std::filesystem::path ExecutableDir() {
   return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+bool HoldsStore(const std::filesystem::path& candidate) {
+  std::error_code ec;
+  return std::filesystem::is_directory(candidate / "BuildOut", ec);
+}
+
 std::filesystem::path FindRoot() {
-  if (const char* env = std::getenv("GAMEBOX_ASSETS"); env && *env) return env;
+  if (const char* env = std::getenv("GAMEBOX_ASSETS"); env && *env) {
+    if (HoldsStore(env)) return env;
+    LogError(std::string("GAMEBOX_ASSETS=") + env +
+             " holds no BuildOut folder; looking beside the program");
+  }
   auto dir = ExecutableDir();
+  // Beside the program in a build folder; ../share/gamebox/assets once installed to a prefix.
   for (auto candidate : {dir / "assets", dir.parent_path() / "assets",
                          dir.parent_path() / "share" / "gamebox" / "assets"}) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(candidate / "BuildOut", ec)) return candidate;
+    if (HoldsStore(candidate)) return candidate;
   }
   LogError("resource store not found beside " + dir.string());
   return dir / "assets";
@@ -42,7 +51,10 @@ bool ClimbsOut(const std::filesystem::path& p) {
 }  // namespace
 
 std::filesystem::path ResourceRoot() {
-  if (Root().empty()) Root() = FindRoot();
+  if (Root().empty()) {
+    Root() = FindRoot();
+    LogInfo("resource store: " + Root().string());
+  }
   return Root();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where the resource store ("BuildOut/...") lives: $GAMEBOX_ASSETS, else an "assets" folder beside
-// the binary, else ../share/gamebox/assets (an installed copy).
+// Where the resource store ("BuildOut/...") lives: $GAMEBOX_ASSETS when it holds one, else an
+// "assets" folder beside the binary (a build folder), else ../share/gamebox/assets (an install to
+// any prefix). The choice is logged once.
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/LogDebug.h"
+#include "core/StringKey.h"
 #include "engine/device/Device.h"
 #include "engine/time/Scheduler.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "platform/bridge/BridgeTypes.h"
 #include "platform/bridge/BridgeUi.h"
-#include "ui/localisation/StringKey.h"
 
 namespace gb {
 

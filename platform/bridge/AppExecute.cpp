@@ -4,11 +4,11 @@
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
 #include "core/LogDebug.h"
+#include "core/StringKey.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "platform/bridge/BridgeUi.h"
 #include "platform/bridge/SDKManager.h"
-#include "ui/localisation/StringKey.h"
 
 namespace gb {
 

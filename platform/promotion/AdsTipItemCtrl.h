@@ -14,6 +14,8 @@ struct AdsTipData {
 
 class AdsTipItemCtrl : public UIItem {
  public:
+  // The unit's registry path and its template within the "Common" module.
+  static constexpr std::string_view kPath = "UI/AdsTipItem";
   // Shows Content in the removed column (TxtRemove) or the free column (TxtFree), making that
   // column visible.
   void Init(const AdsTipData& data);
@@ -25,6 +27,6 @@ class AdsTipItemCtrl : public UIItem {
   engine::Label* TxtRemove = nullptr;
   engine::Label* TxtFree = nullptr;
 };
-GB_REGISTER_CLASS(AdsTipItemCtrl, ::gb::UIAttribute("Common", "UI/AdsTipItem"));
+GB_REGISTER_CLASS(AdsTipItemCtrl, ::gb::UIAttribute("Common", std::string(AdsTipItemCtrl::kPath)));
 
 }  // namespace gb

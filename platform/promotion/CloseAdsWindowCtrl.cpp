@@ -12,7 +12,6 @@
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {
@@ -45,7 +44,7 @@ const ComponentPathTable* CloseAdsWindowCtrl::ComponentPaths() const {
 }
 
 CloseAdsWindowCtrl* CloseAdsWindowCtrl::Show(bool isExistAnim, std::function<void()> closeAction) {
-  auto* window = UIManager::Inst().OpenWindow<CloseAdsWindowCtrl>(UIDefs::CloseAdsWindow);
+  auto* window = UIManager::Inst().OpenWindow<CloseAdsWindowCtrl>(kPath);
   if (window != nullptr) window->Init(isExistAnim, std::move(closeAction));
   return window;
 }
@@ -98,7 +97,7 @@ void CloseAdsWindowCtrl::FillList(std::string_view key, bool isRemove, engine::N
     const std::string piece =
         text.substr(start, at == std::string::npos ? std::string::npos : at - start);
     if (!piece.empty()) {
-      auto* item = UIManager::Inst().OpenItem<AdsTipItemCtrl>(UIDefs::AdsTipItem, anchor);
+      auto* item = UIManager::Inst().OpenItem<AdsTipItemCtrl>(AdsTipItemCtrl::kPath, anchor);
       if (item != nullptr) {
         item->GetNode().SetPosition({0, -kLineSpacing * static_cast<float>(row++)});
         item->Init({isRemove, piece});

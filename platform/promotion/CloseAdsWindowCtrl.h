@@ -12,6 +12,8 @@ namespace gb {
 
 class CloseAdsWindowCtrl : public UIWindow {
  public:
+  // The unit's registry path and its template within the "Common" module.
+  static constexpr std::string_view kPath = "UI/CloseAdsWindow";
   using UIBase::Enable;
   // Opens the offer over the current screen; with isExistAnim it shrinks away towards the
   // window's TransTarget when closed. closeAction runs once it has closed.
@@ -48,6 +50,7 @@ class CloseAdsWindowCtrl : public UIWindow {
   bool closing_ = false;
   std::size_t lines_ = 0;
 };
-GB_REGISTER_CLASS(CloseAdsWindowCtrl, ::gb::UIAttribute("Common", "UI/CloseAdsWindow"));
+GB_REGISTER_CLASS(CloseAdsWindowCtrl,
+                  ::gb::UIAttribute("Common", std::string(CloseAdsWindowCtrl::kPath)));
 
 }  // namespace gb

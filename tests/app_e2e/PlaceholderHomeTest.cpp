@@ -3,8 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "GameboxProcess.h"
 #include "engine/sdl/Image.h"
+#include "tests/support/GameboxProcess.h"
 
 namespace {
 

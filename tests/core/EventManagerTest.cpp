@@ -10,6 +10,7 @@
 #include "core/SharedTypes.h"
 #include "core/Vector3.h"
 #include "engine/base/Log.h"
+#include "games/block/rules/BlockEventDefs.h"
 
 namespace gb {
 namespace {
@@ -48,19 +49,19 @@ class Bus : public ::testing::Test {
 };
 
 TEST_F(Bus, AnEventNobodyListensToIsIgnoredSilently) {
-  bus.DispatchEvent(EventDefs::EventGameOver);
-  bus.DispatchEvent(EventDefs::EventUseBomb, 3);
+  bus.DispatchEvent(BlockEventDefs::EventGameOver);
+  bus.DispatchEvent(BlockEventDefs::EventUseBomb, 3);
   EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(Bus, AListenerAddedTwiceIsCalledTwiceUntilRemovedOnce) {
-  bus.AddEvent(EventDefs::EventGameOver, &a, &Probe::Hear);
-  bus.AddEvent(EventDefs::EventGameOver, &a, &Probe::Hear);
-  bus.DispatchEvent(EventDefs::EventGameOver);
+  bus.AddEvent(BlockEventDefs::EventGameOver, &a, &Probe::Hear);
+  bus.AddEvent(BlockEventDefs::EventGameOver, &a, &Probe::Hear);
+  bus.DispatchEvent(BlockEventDefs::EventGameOver);
   EXPECT_EQ(trace, (std::vector<std::string>{"a", "a"}));
   trace.clear();
-  bus.RemoveEvent(EventDefs::EventGameOver, &a, &Probe::Hear);
-  bus.DispatchEvent(EventDefs::EventGameOver);
+  bus.RemoveEvent(BlockEventDefs::EventGameOver, &a, &Probe::Hear);
+  bus.DispatchEvent(BlockEventDefs::EventGameOver);
   EXPECT_EQ(trace, (std::vector<std::string>{"a"}));
 }
 
@@ -82,45 +83,48 @@ TEST_F(Bus, AListenerIsItsObjectAndOperation) {
   };
   for (const Case& c : cases) {
     EventManager fresh;
-    fresh.AddEvent(EventDefs::EventGameOver, &a, &Probe::Hear);
-    fresh.AddEvent(EventDefs::EventGameOver, EventCallback<>(&a, "named", named));
-    fresh.AddEvent(EventDefs::EventGameOver, &FreeListener);
-    fresh.RemoveEvent(EventDefs::EventGameOver, c.removed);
-    EXPECT_EQ(fresh.ListenerCount(EventDefs::EventGameOver), c.stopsListening ? 2u : 3u) << c.what;
+    fresh.AddEvent(BlockEventDefs::EventGameOver, &a, &Probe::Hear);
+    fresh.AddEvent(BlockEventDefs::EventGameOver, EventCallback<>(&a, "named", named));
+    fresh.AddEvent(BlockEventDefs::EventGameOver, &FreeListener);
+    fresh.RemoveEvent(BlockEventDefs::EventGameOver, c.removed);
+    EXPECT_EQ(fresh.ListenerCount(BlockEventDefs::EventGameOver), c.stopsListening ? 2u : 3u)
+        << c.what;
   }
   EXPECT_EQ(ErrorLines(), 0);
 }
 
 TEST_F(Bus, RemovalTakesTheLastOccurrence) {
-  bus.AddEvent(EventDefs::EventGameOver, EventCallback<>(&a, "op", [&] { trace.push_back("1"); }));
-  bus.AddEvent(EventDefs::EventGameOver, EventCallback<>(&a, "op", [&] { trace.push_back("2"); }));
-  bus.RemoveEvent(EventDefs::EventGameOver, EventCallback<>(&a, "op", [] {}));
-  bus.DispatchEvent(EventDefs::EventGameOver);
+  bus.AddEvent(BlockEventDefs::EventGameOver,
+               EventCallback<>(&a, "op", [&] { trace.push_back("1"); }));
+  bus.AddEvent(BlockEventDefs::EventGameOver,
+               EventCallback<>(&a, "op", [&] { trace.push_back("2"); }));
+  bus.RemoveEvent(BlockEventDefs::EventGameOver, EventCallback<>(&a, "op", [] {}));
+  bus.DispatchEvent(BlockEventDefs::EventGameOver);
   EXPECT_EQ(trace, (std::vector<std::string>{"1"}));
 }
 
 TEST_F(Bus, AListenerOfAnotherSignatureIsRefused) {
-  bus.AddEvent(EventDefs::EventBomb, &a, &Probe::HearBomb);
-  bus.AddEvent(EventDefs::EventBomb, &b, &Probe::HearInt);
+  bus.AddEvent(BlockEventDefs::EventBomb, &a, &Probe::HearBomb);
+  bus.AddEvent(BlockEventDefs::EventBomb, &b, &Probe::HearInt);
   EXPECT_TRUE(log.ContainsError(
       "尝试为事件EventBomb添加不同类型的委托，当前事件所对应的委托是Action<int, bool>，"
       "要添加的委托类型为Action<int>"));
-  bus.DispatchEvent(EventDefs::EventBomb, 7, true);
+  bus.DispatchEvent(BlockEventDefs::EventBomb, 7, true);
   EXPECT_EQ(trace, (std::vector<std::string>{"a 7 show"}));
   EXPECT_EQ(ErrorLines(), 1);
 }
 
 TEST_F(Bus, DispatchWithOtherTypesCallsNoneAndReportsEachListener) {
-  bus.AddEvent(EventDefs::EventBomb, &a, &Probe::HearBomb);
-  bus.AddEvent(EventDefs::EventBomb, &b, &Probe::HearBomb);
+  bus.AddEvent(BlockEventDefs::EventBomb, &a, &Probe::HearBomb);
+  bus.AddEvent(BlockEventDefs::EventBomb, &b, &Probe::HearBomb);
   struct Case {
     const char* what;
     std::function<void()> dispatch;
   };
   const Case cases[] = {
-      {"too few values", [&] { bus.DispatchEvent(EventDefs::EventBomb, 7); }},
-      {"no values", [&] { bus.DispatchEvent(EventDefs::EventBomb); }},
-      {"long instead of int", [&] { bus.DispatchEvent(EventDefs::EventBomb, 7L, true); }},
+      {"too few values", [&] { bus.DispatchEvent(BlockEventDefs::EventBomb, 7); }},
+      {"no values", [&] { bus.DispatchEvent(BlockEventDefs::EventBomb); }},
+      {"long instead of int", [&] { bus.DispatchEvent(BlockEventDefs::EventBomb, 7L, true); }},
   };
   for (const Case& c : cases) {
     log.Clear();
@@ -132,15 +136,15 @@ TEST_F(Bus, DispatchWithOtherTypesCallsNoneAndReportsEachListener) {
 }
 
 TEST_F(Bus, RemoveErrorsNameTheirCause) {
-  bus.AddEvent(EventDefs::EventBomb, &a, &Probe::HearBomb);
-  bus.RemoveEvent(EventDefs::EventBomb, &a, &Probe::HearInt);
+  bus.AddEvent(BlockEventDefs::EventBomb, &a, &Probe::HearBomb);
+  bus.RemoveEvent(BlockEventDefs::EventBomb, &a, &Probe::HearInt);
   EXPECT_TRUE(log.ContainsError(
       "移除监听错误：尝试为事件EventBomb移除不同类型的委托，当前委托类型为Action<int, bool>，"
       "要移除的委托类型为Action<int>"));
-  EXPECT_EQ(bus.ListenerCount(EventDefs::EventBomb), 1u);
+  EXPECT_EQ(bus.ListenerCount(BlockEventDefs::EventBomb), 1u);
 
   log.Clear();
-  bus.RemoveEvent(EventDefs::EventUseBomb, &a, &Probe::HearInt);
+  bus.RemoveEvent(BlockEventDefs::EventUseBomb, &a, &Probe::HearInt);
   ASSERT_EQ(ErrorLines(), 1);
   EXPECT_EQ(log.Lines()[0].text.rfind("多个委托:DispatchEvent异常,eventType:EventUseBomb,error", 0),
             0u);
@@ -157,21 +161,22 @@ TEST_F(Bus, InitDropsEveryListener) {
 }
 
 TEST_F(Bus, RemovingTheLastListenerFreesTheEventForAnotherSignature) {
-  bus.AddEvent(EventDefs::EventBomb, &a, &Probe::HearBomb);
-  bus.RemoveEvent(EventDefs::EventBomb, &a, &Probe::HearBomb);
-  EXPECT_FALSE(bus.HasEvent(EventDefs::EventBomb));
-  bus.AddEvent(EventDefs::EventBomb, &a, &Probe::HearInt);
-  bus.DispatchEvent(EventDefs::EventBomb, 4);
+  bus.AddEvent(BlockEventDefs::EventBomb, &a, &Probe::HearBomb);
+  bus.RemoveEvent(BlockEventDefs::EventBomb, &a, &Probe::HearBomb);
+  EXPECT_FALSE(bus.HasEvent(BlockEventDefs::EventBomb));
+  bus.AddEvent(BlockEventDefs::EventBomb, &a, &Probe::HearInt);
+  bus.DispatchEvent(BlockEventDefs::EventBomb, 4);
   EXPECT_EQ(trace, (std::vector<std::string>{"a 4"}));
   EXPECT_EQ(ErrorLines(), 0);
 }
 
 TEST_F(Bus, AFailingListenerIsReportedAndTheOthersStillRun) {
-  bus.AddEvent(EventDefs::EventGameOver,
+  bus.AddEvent(BlockEventDefs::EventGameOver,
                EventCallback<>(&a, "throws", [] { throw std::runtime_error("boom"); }));
-  bus.AddEvent(EventDefs::EventGameOver, EventCallback<>(&a, "throws other", [] { throw 42; }));
-  bus.AddEvent(EventDefs::EventGameOver, &b, &Probe::Hear);
-  bus.DispatchEvent(EventDefs::EventGameOver);
+  bus.AddEvent(BlockEventDefs::EventGameOver,
+               EventCallback<>(&a, "throws other", [] { throw 42; }));
+  bus.AddEvent(BlockEventDefs::EventGameOver, &b, &Probe::Hear);
+  bus.DispatchEvent(BlockEventDefs::EventGameOver);
   EXPECT_EQ(trace, (std::vector<std::string>{"b"}));
   ASSERT_EQ(ErrorLines(), 2);
   const std::string& line = log.Lines()[0].text;
@@ -230,7 +235,7 @@ TEST_F(Bus, FourValuesArriveInOrder) {
 }
 
 TEST(EventDefs, ShapeStatusEventsAppendTheShapeId) {
-  EXPECT_EQ(EventDefs::ShapeStatusEvent(12), "EventShapeStatus12");
+  EXPECT_EQ(BlockEventDefs::ShapeStatusEvent(12), "EventShapeStatus12");
 }
 
 }  // namespace

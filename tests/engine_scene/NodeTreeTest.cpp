@@ -2,6 +2,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentHandle.h"
 #include "engine/scene/Redraw.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/TweenManager.h"
@@ -202,6 +203,29 @@ TEST_F(NodeTree, VisibleChangesMarkARedrawAndNoOpsDoNot) {
   EXPECT_FALSE(ConsumeRedraw());
   root.Add<RoundedRect>().SetColor({1, 2, 3, 4});
   EXPECT_TRUE(ConsumeRedraw());
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(NodeTree, AComponentHandleReadsNullOnceItsNodeIsDestroyedOrFreed) {
+  Journal journal;
+  Node root("root");
+  Node& child = *root.CreateChild("child");
+  ComponentHandle<Recorder> handle = &child.Add<Recorder>(journal, "r");
+  ASSERT_NE(handle.Get(), nullptr);
+  EXPECT_TRUE(handle);
+  ComponentHandle<Recorder> copy = handle;
+  child.Destroy();
+  EXPECT_EQ(handle.Get(), nullptr);  // out of the tree at once, though not yet freed
+  FlushDestroyed();
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(copy == nullptr);
+  handle = nullptr;
+  EXPECT_EQ(handle.Get(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,13 +47,14 @@ class MemoryStore final : public BlockStore {
   }
   // The saved game goes through the record's codec, as the file layer's does, unless `codec` is
   // off (the bot, which round-trips a sample itself to stay fast).
-  void SaveGame(const TetrisGameData& data) override {
+  bool SaveGame(const TetrisGameData& data) override {
     if (codec) {
       saved = data.ToJson();
     } else {
       record = data;
     }
     ++saves;
+    return true;
   }
   std::optional<TetrisGameData> LoadGame() override {
     if (!codec) return record;
@@ -63,7 +65,7 @@ class MemoryStore final : public BlockStore {
     saved.reset();
     record.reset();
   }
-  bool HasGame() const { return codec ? saved.has_value() : record.has_value(); }
+  bool HasGame() const override { return codec ? saved.has_value() : record.has_value(); }
   bool IsLoadData() const override { return load; }
   void SetLoad(bool isLoad) override { load = isLoad; }
 

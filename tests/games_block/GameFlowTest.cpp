@@ -1,5 +1,6 @@
 // Levels, prop counts and arming, and the game-over chain to the settlement.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "FakeBlock.h"
 #include "games/block/rules/BlockLevels.h"

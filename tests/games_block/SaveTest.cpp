@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "FakeBlock.h"
 #include "engine/base/Log.h"
@@ -113,6 +114,8 @@ TEST(TetrisGameData, DamagedRecordsAreRejected) {
       {"a shape not in the catalogue",
        [](auto& j) { j["PlaceData"][1]["LstShapeBlock"][0]["X"] = 2; }},
       {"a shape with the wrong size", [](auto& j) { j["PlaceData"][1]["XCount"] = 2; }},
+      {"a shape below the smallest size", [](auto& j) { j["PlaceData"][1]["XCount"] = 0; }},
+      {"a level below the first", [](auto& j) { j["CurLevel"] = -1; }},
       {"a shape block of unknown colour",
        [](auto& j) { j["PlaceData"][0]["LstShapeBlock"][0]["BlockId"] = ""; }},
       {"a slot past the tray", [](auto& j) { j["PlaceData"][0]["InitPos"] = 3; }},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "games/merge/rules/CompoundManager.h"
 #include "tests/games_merge/FakeCompound.h"

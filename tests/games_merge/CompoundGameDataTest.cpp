@@ -1,6 +1,7 @@
 #include "games/merge/rules/CompoundGameData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 
@@ -66,6 +67,7 @@ TEST(CompoundGameData, RejectsRecordsThatPlayCannotMake) {
       {"column off the board", withTile({{"Col", -1}, {"Row", 2}, {"Num", 2}})},
       {"value not a power of two", withTile({{"Col", 1}, {"Row", 2}, {"Num", 6}})},
       {"value 1", withTile({{"Col", 1}, {"Row", 2}, {"Num", 1}})},
+      {"value 0, below the smallest tile", withTile({{"Col", 1}, {"Row", 2}, {"Num", 0}})},
       {"value above the largest tile", withTile({{"Col", 1}, {"Row", 2}, {"Num", 262144}})},
       {"tile without a value", withTile({{"Col", 1}, {"Row", 2}})},
       {"two tiles in one cell", withTile({{"Col", 0}, {"Row", 0}, {"Num", 4}})},

@@ -118,10 +118,17 @@ class MemoryStore : public CompoundStore {
     }
   }
   bool HasKey(std::string_view key) const override { return keys.find(key) != keys.end(); }
-  void SaveGame(const CompoundGameData& data) override {
+  void DeleteKey(std::string_view key) override {
+    if (auto it = keys.find(key); it != keys.end()) keys.erase(it);
+  }
+  int GetInt(std::string_view key) const override { return GetStringAsInt(key); }
+  void SetInt(std::string_view key, int value) override { SetStringInt(key, value); }
+  bool SaveGame(const CompoundGameData& data) override {
     saved = data;
     ++saves;
+    return true;
   }
+  bool HasGame() const override { return saved.has_value(); }
   std::optional<CompoundGameData> LoadGame() override { return saved; }
   void DeleteGame() override {
     saved.reset();

@@ -8,9 +8,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "../app_e2e/GameboxProcess.h"
 #include "engine/base/SqlitePreferences.h"
 #include "engine/sdl/Image.h"
+#include "tests/support/GameboxProcess.h"
 
 namespace {
 
@@ -67,9 +67,8 @@ TEST(CompoundEndToEnd, PlayUndoQuitAndContinueFromTheHome) {
   e2e::TempDir dir("compound");
   const auto probe =
       e2e::RunGamebox({"--data-dir", dir / "probe", "--scene", "Compound", "--quit-after", "0.05"});
-  if (probe.output.find("unknown scene \"Compound\"") != std::string::npos) {
-    GTEST_SKIP() << "this gamebox does not register the Compound screen yet";
-  }
+  ASSERT_EQ(probe.output.find("unknown scene \"Compound\""), std::string::npos)
+      << "this gamebox does not register the Compound screen";
   const std::string data = dir / "data";
   std::filesystem::create_directories(data);
   {

@@ -68,7 +68,7 @@ void CompoundScreenTest::Open(std::uint64_t seed, bool continueSaved) {
   GameDataManager::SetLoad(continueSaved);
   engine::MainScenes().Register("Compound", [this] {
     shell = ShellRecord{};
-    return std::make_unique<CompoundScene>(std::make_unique<RecordingShell>(shell), &rng);
+    return std::make_unique<CompoundScene>(Recording(GameType::Compound, shell), &rng);
   });
   ASSERT_TRUE(engine::MainScenes().Load("Compound"));
   Frames(0.3);  // the first tiles have grown

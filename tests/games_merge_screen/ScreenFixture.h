@@ -14,38 +14,12 @@
 #include "engine/scene/Node.h"
 #include "games/merge/rules/CompoundGameData.h"
 #include "games/merge/screen/CompoundScene.h"
-#include "games/merge/screen/CompoundShell.h"
+#include "tests/support/RecordingServices.h"
 
 namespace gb::test {
 
 // What the screen asked of the box; kept by the test, so it outlives the screen.
-struct ShellRecord {
-  std::vector<std::string> tips;
-  std::vector<std::string> points;
-  std::vector<std::string> calls;
-  std::function<void()> pendingReward;
-  int failPanels = 0;
-};
-
-class RecordingShell final : public CompoundShell {
- public:
-  explicit RecordingShell(ShellRecord& record) : r(record) {}
-  void ShowTip(const std::string& text, engine::Node&) override { r.tips.push_back(text); }
-  void ShowFailPanel() override { ++r.failPanels; }
-  void ShowShop() override { r.calls.push_back("shop"); }
-  void ShowSettings() override { r.calls.push_back("settings"); }
-  void ShowBackHome() override { r.calls.push_back("home"); }
-  void ShowRank() override { r.calls.push_back("rank"); }
-  void ShowRewardAd(AdType, std::function<void()> onReward) override {
-    r.pendingReward = std::move(onReward);
-  }
-  void BuryPoint(std::string_view point) override { r.points.emplace_back(point); }
-  void GameStart() override { r.calls.push_back("gameStart"); }
-  void GameEnd() override { r.calls.push_back("gameEnd"); }
-
- private:
-  ShellRecord& r;
-};
+using ShellRecord = ServicesRecord;
 
 class CompoundScreenTest : public ::testing::Test {
  protected:

@@ -8,7 +8,7 @@
 
 #include "engine/base/SqlitePreferences.h"
 #include "engine/sdl/Image.h"
-#include "tests/app_e2e/GameboxProcess.h"
+#include "tests/support/GameboxProcess.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST(HomeEndToEnd, PurchaseAndSettingsSurviveARelaunch) {
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const json home = ReadTree(dir / "home.json");
   ASSERT_TRUE(home.is_object());
-  if (FindName(home["roots"][0], "PageView") == nullptr)
-    GTEST_SKIP() << "the program's first screen is not the box's home yet (app/main.cpp)";
+  ASSERT_NE(FindName(home["roots"][0], "PageView"), nullptr)
+      << "the program's first screen is not the box's home";
 
   const json coins = ReadTree(dir / "coins.json");
   EXPECT_EQ(TextAt(coins, "UIRoot/GetCoinPanel/Content/CoinText"), "x2000");

@@ -34,6 +34,7 @@
 #include "shell/ShellPanel.h"
 #include "shell/ShellScenes.h"
 #include "shell/Util.h"
+#include "tests/support/RecordingAudio.h"
 #include "ui/components/ComponentTemplateTypes.h"
 #include "ui/manager/UIComponentTypes.h"
 
@@ -43,31 +44,6 @@ inline std::vector<std::string>& Plays() {
   static std::vector<std::string> plays;
   return plays;
 }
-
-class RecordingPlayer final : public engine::AudioPlayer {
- public:
-  explicit RecordingPlayer(std::string name) : name_(std::move(name)) {}
-  void Play() override { Plays().push_back(name_); }
-  void Stop() override {}
-  void Pause() override {}
-  void Resume() override {}
-  void SetLoop(bool) override {}
-  void SetVolume(float) override {}
-  bool IsPlaying() const override { return false; }
-  double Length() const override { return 0.1; }
-
- private:
-  std::string name_;
-};
-
-class RecordingAudio final : public engine::AudioDevice {
- public:
-  std::unique_ptr<engine::AudioPlayer> Load(const std::string& path) override {
-    return std::make_unique<RecordingPlayer>(std::filesystem::path(path).stem().string());
-  }
-  void PauseAll() override {}
-  void ResumeAll() override {}
-};
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -81,7 +57,7 @@ class ShellFixture : public ::testing::Test {
     engine::SetDataDirectory(dir_);
     engine::SetResourceRoot(std::filesystem::path(GB_BINARY_DIR) / "assets");
     engine::SetMainPreferences(std::make_unique<engine::MemoryPreferences>());
-    engine::SetMainAudio(std::make_unique<RecordingAudio>());
+    engine::SetMainAudio(std::make_unique<gb::test::RecordingAudio>(Plays()));
     engine::Device::Get().SetOffline(false);
     engine::Device::Get().SetScreenSize({750, 1334});
     engine::MainScheduler().CancelAll();

@@ -12,8 +12,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Template.h"
 #include "tests/ui_manager/UITestFixture.h"
+#include "ui/components/LanguageSet.h"
 #include "ui/localisation/JsonManager.h"
-#include "ui/localisation/LanguageSet.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/localisation/TransTxt.h"
 

@@ -21,7 +21,7 @@
 #include "persistence/CookieDefs.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
-#include "tests/ui_manager/RecordingAudio.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/ui_manager/TestUnits.h"
 #include "ui/manager/UIComponentTypes.h"
 #include "ui/manager/UIManager.h"
@@ -63,7 +63,7 @@ class UITest : public ::testing::Test {
 
   // The button sound, loaded and switched on, plays into the journal.
   static void RecordButtonSound() {
-    engine::SetMainAudio(std::make_unique<RecordingAudio>());
+    engine::SetMainAudio(std::make_unique<RecordingAudio>(Journal(), "play "));
     SoundManager::ResetInst();
     Cookie::SetString(CookieDefs::isOpenSound, "1");
     SoundManager::Inst().SetButton("Tetris", "button");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/device/ResourceRoot.h"
 #include "ui/localisation/GuideTable.h"
 #include "ui/localisation/LanguageTable.h"
 
@@ -33,6 +34,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+bool JsonManager::IsLoaded() {
+  return Languages().RowCount() > 0;
+}
+
+void JsonManager::EnsureLoaded() {
+  if (IsLoaded()) return;
+  LoadDataFolder(engine::ResourceRoot() / "BuildOut" / "Common" / "Data");
+}
 
 bool JsonManager::LoadLanguageTable(std::string_view jsonText) {
   Languages() = LanguageTable::Parse(jsonText);

@@ -24,6 +24,11 @@ class JsonManager {
   static bool LoadLanguageFile(const std::filesystem::path& file);
   static bool LoadGuideFile(const std::filesystem::path& file);
   // Both files of a "BuildOut/Common/Data" folder ("language.json", "GameGuide.json").
+  // True once a language table with at least one row has been loaded.
+  static bool IsLoaded();
+  // Loads the box's data folder unless a language table is in already (the home loads it at
+  // start; a screen opened on its own, in tests or by --scene, loads it itself).
+  static void EnsureLoaded();
   static bool LoadDataFolder(const std::filesystem::path& folder);
 
   // The text of `key` in the language `country` ("EN", "JP", ...); see LanguageTable::GetString.

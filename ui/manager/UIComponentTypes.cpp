@@ -1,6 +1,6 @@
 #include "ui/manager/UIComponentTypes.h"
 
-#include "ui/localisation/LanguageSet.h"
+#include "ui/components/LanguageSet.h"
 #include "ui/localisation/TransTxt.h"
 #include "ui/manager/UIRoot.h"
 

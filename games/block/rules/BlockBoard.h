@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/TimerScope.h"
 #include "games/block/rules/BlockGrid.h"
 #include "games/block/rules/BlockPorts.h"
 #include "games/block/rules/LineClear.h"
 #include "games/block/rules/ShapeData.h"
 #include "games/block/rules/TetrisGameData.h"
-#include "games/block/rules/TimerScope.h"
 
 namespace gb::block {
 

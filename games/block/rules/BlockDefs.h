@@ -2,7 +2,7 @@
 // The numbers the block puzzle's rules run on. Times are seconds on the injected clock.
 #include <array>
 
-#include "core/Config.h"
+#include "games/block/rules/Config.h"
 
 namespace gb::block {
 

@@ -25,8 +25,8 @@ void GameOverFlow::ReviveShown() {
 SettleResult GameOverFlow::Settle() {
   store_.DeleteGame();
   SettleResult r;
-  r.score = ReadStoredInt(store_, keys::CookieScore);
-  r.best = ReadStoredInt(store_, keys::CookieHighestScore);
+  r.score = store_.GetStringAsInt(keys::CookieScore);
+  r.best = store_.GetStringAsInt(keys::CookieHighestScore);
   if (r.score > r.best) {
     r.best = r.score;
     r.isRecord = true;
@@ -43,7 +43,7 @@ int GameOverFlow::SettlementCoins(int score) {
 }
 
 int GameOverFlow::Coins() const {
-  return ReadStoredInt(store_, keys::GameCoin);
+  return store_.GetStringAsInt(keys::GameCoin);
 }
 
 void GameOverFlow::AddCoins(int n) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/SharedTypes.h"
+#include "core/TimerScope.h"
 #include "games/block/rules/BlockPorts.h"
 #include "games/block/rules/ShapeData.h"
 #include "games/block/rules/TetrisGameData.h"
-#include "games/block/rules/TimerScope.h"
 
 namespace gb::block {
 

@@ -1,9 +1,11 @@
 #include "games/block/rules/TetrisGameData.h"
 
 #include <bitset>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -11,46 +13,18 @@
 #include "games/block/rules/BlockDefs.h"
 #include "games/block/rules/Cell.h"
 #include "games/block/rules/ShapeConfig.h"
+#include "persistence/RecordFields.h"
 
 namespace gb::block {
 namespace {
 
 using Json = nlohmann::json;
 
-void Reject(std::string_view why) {
-  engine::LogError(std::string("TetrisGameData rejected: ") + std::string(why));
-}
-
-// An integer field in [lo, hi]; `fallback` when absent; nullopt when present but not such an int.
-std::optional<int> IntField(const Json& j, const char* name, int lo, int hi,
-                            std::optional<int> fallback = std::nullopt) {
-  auto it = j.find(name);
-  if (it == j.end()) return fallback;
-  if (!it->is_number_integer()) return std::nullopt;
-  if (it->is_number_unsigned()) {
-    std::uint64_t u = it->get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(hi)) return std::nullopt;
-    return static_cast<int>(u);
-  }
-  std::int64_t v = it->get<std::int64_t>();
-  if (v < lo || v > hi) return std::nullopt;
-  return static_cast<int>(v);
-}
-
-std::optional<bool> BoolField(const Json& j, const char* name, bool fallback) {
-  auto it = j.find(name);
-  if (it == j.end()) return fallback;
-  if (!it->is_boolean()) return std::nullopt;
-  return it->get<bool>();
-}
-
-std::optional<float> FloatField(const Json& j, const char* name) {
-  auto it = j.find(name);
-  if (it == j.end()) return 0.0f;
-  if (!it->is_number()) return std::nullopt;
-  double v = it->get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > 1e6) return std::nullopt;
-  return static_cast<float>(v);
+// Floats of a tray shape's position; an absent one is 0.
+std::optional<float> FloatField(RecordFields& read, const Json& j, const char* name) {
+  auto v = read.Float(j, name, -1e6, 1e6, 0.0);
+  if (!v) return std::nullopt;
+  return static_cast<float>(*v);
 }
 
 Json EmojiToJson(const ShapeEmoji& e) {
@@ -61,7 +35,8 @@ Json EmojiToJson(const ShapeEmoji& e) {
 ShapeEmoji EmojiFromJson(const Json& j) {
   ShapeEmoji e;
   if (!j.is_object()) return e;
-  auto index = IntField(j, "Index", 1, 3);
+  RecordFields read("TetrisGameData block face");
+  auto index = read.Int32(j, "Index", 1, 3);
   auto times = j.find("LstTime");
   if (!index || times == j.end() || !times->is_array() || times->size() != e.LstTime.size()) {
     engine::LogError("TetrisGameData: block face timing damaged, using the default");
@@ -89,15 +64,16 @@ Json BlockToJson(const ShapeBlockData& b) {
 }
 
 // `coordMin`..`coordMax` bound X and Y: cells on the board, offsets in a shape.
-std::optional<ShapeBlockData> BlockFromJson(const Json& j, int coordMin, int coordMax) {
+std::optional<ShapeBlockData> BlockFromJson(RecordFields& read, const Json& j, int coordMin,
+                                            int coordMax) {
   if (!j.is_object()) return std::nullopt;
-  auto x = IntField(j, "X", coordMin, coordMax);
-  auto y = IntField(j, "Y", coordMin, coordMax);
+  auto x = read.Int32(j, "X", coordMin, coordMax);
+  auto y = read.Int32(j, "Y", coordMin, coordMax);
   auto shapeId =
-      IntField(j, "ShapeId", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
-  auto status = IntField(j, "Status", 0, static_cast<int>(ShapeStatus::End), 0);
-  auto offX = BoolField(j, "IsOffsetX", false);
-  auto offY = BoolField(j, "IsOffsetY", false);
+      read.Int32(j, "ShapeId", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
+  auto status = read.Int32(j, "Status", 0, static_cast<int>(ShapeStatus::End), 0);
+  auto offX = read.Bool(j, "IsOffsetX", false);
+  auto offY = read.Bool(j, "IsOffsetY", false);
   auto colour = j.find("BlockId");
   if (!x || !y || !shapeId || !status || !offX || !offY || colour == j.end() ||
       !colour->is_string() || !IsBlockColour(colour->get<std::string>())) {
@@ -124,24 +100,24 @@ Json TransShapeToJson(const TransShapeData& s) {
           {"z", s.z}};
 }
 
-std::optional<TransShapeData> TransShapeFromJson(const Json& j) {
+std::optional<TransShapeData> TransShapeFromJson(RecordFields& read, const Json& j) {
   if (!j.is_object()) return std::nullopt;
   TransShapeData s;
   auto blocks = j.find("LstShapeBlock");
   if (blocks == j.end() || !blocks->is_array()) return std::nullopt;
   for (const Json& jb : *blocks) {
-    auto b = BlockFromJson(jb, -2, 2);
+    auto b = BlockFromJson(read, jb, -2, 2);
     if (!b) return std::nullopt;
     s.LstShapeBlock.push_back(std::move(*b));
   }
   auto id =
-      IntField(j, "ShapeId", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
-  auto xCount = IntField(j, "XCount", 1, 5);
-  auto yCount = IntField(j, "YCount", 1, 5);
-  auto initPos = IntField(j, "InitPos", -1, kTraySize - 1, -1);
-  auto px = FloatField(j, "x");
-  auto py = FloatField(j, "y");
-  auto pz = FloatField(j, "z");
+      read.Int32(j, "ShapeId", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
+  auto xCount = read.Int32(j, "XCount", 1, 5);
+  auto yCount = read.Int32(j, "YCount", 1, 5);
+  auto initPos = read.Int32(j, "InitPos", -1, kTraySize - 1, -1);
+  auto px = FloatField(read, j, "x");
+  auto py = FloatField(read, j, "y");
+  auto pz = FloatField(read, j, "z");
   if (!id || !xCount || !yCount || !initPos || !px || !py || !pz) return std::nullopt;
   if (ShapeConfig::FindEntry(s.LstShapeBlock, *xCount, *yCount) < 0) return std::nullopt;
   s.ShapeId = *id;
@@ -166,22 +142,22 @@ bool HasFullLine(const std::bitset<kCellCount>& occupied) {
   return false;
 }
 
-bool ReadMapData(const Json& j, TetrisGameData& data) {
+bool ReadMapData(RecordFields& read, const Json& j, TetrisGameData& data) {
   auto map = j.find("MapData");
   if (map == j.end() || !map->is_array() || map->size() > static_cast<std::size_t>(kCellCount)) {
-    Reject("MapData missing or too large");
+    read.Reject("MapData missing or too large");
     return false;
   }
   std::bitset<kCellCount> occupied;
   for (const Json& jb : *map) {
-    auto b = BlockFromJson(jb, 0, kBoardSize - 1);
+    auto b = BlockFromJson(read, jb, 0, kBoardSize - 1);
     if (!b) {
-      Reject("a board block is damaged (cell or colour out of range)");
+      read.Reject("a board block is damaged (cell or colour out of range)");
       return false;
     }
     int index = CellIndex({b->X, b->Y});
     if (occupied.test(index)) {
-      Reject("two blocks on one cell");
+      read.Reject("two blocks on one cell");
       return false;
     }
     occupied.set(index);
@@ -189,24 +165,24 @@ bool ReadMapData(const Json& j, TetrisGameData& data) {
   }
   // Full lines clear before a save, so one in a record means the record is not from play.
   if (HasFullLine(occupied)) {
-    Reject("the board holds a full line");
+    read.Reject("the board holds a full line");
     return false;
   }
   return true;
 }
 
-bool ReadPlaceData(const Json& j, TetrisGameData& data) {
+bool ReadPlaceData(RecordFields& read, const Json& j, TetrisGameData& data) {
   auto tray = j.find("PlaceData");
   // A tray is refilled as soon as it empties, so a saved one holds one to three shapes.
   if (tray == j.end() || !tray->is_array() || tray->empty() ||
       tray->size() > static_cast<std::size_t>(kTraySize)) {
-    Reject("PlaceData missing, empty or holding more than three shapes");
+    read.Reject("PlaceData missing, empty or holding more than three shapes");
     return false;
   }
   for (const Json& js : *tray) {
-    auto s = TransShapeFromJson(js);
+    auto s = TransShapeFromJson(read, js);
     if (!s) {
-      Reject("a tray shape is damaged or not a known shape");
+      read.Reject("a tray shape is damaged or not a known shape");
       return false;
     }
     data.PlaceData.push_back(std::move(*s));
@@ -227,18 +203,16 @@ nlohmann::json TetrisGameData::ToJson() const {
 }
 
 std::optional<TetrisGameData> TetrisGameData::FromJson(const nlohmann::json& j) {
-  if (!j.is_object()) {
-    Reject("not an object");
-    return std::nullopt;
-  }
+  RecordFields read("TetrisGameData");
+  if (!read.Object(j)) return std::nullopt;
   TetrisGameData data;
-  auto score = IntField(j, "CurScore", 0, std::numeric_limits<int>::max());
-  auto level = IntField(j, "CurLevel", 0, 100, 0);
-  auto hammer = IntField(j, "HammerCount", 0, kPropUsesPerGame, kPropUsesPerGame);
-  auto fresh = IntField(j, "FreshCount", 0, kPropUsesPerGame, kPropUsesPerGame);
-  auto add = IntField(j, "AddCount", 0, kPropUsesPerGame, kPropUsesPerGame);
+  auto score = read.Int32(j, "CurScore", 0, std::numeric_limits<int>::max());
+  auto level = read.Int32(j, "CurLevel", 0, 100, 0);
+  auto hammer = read.Int32(j, "HammerCount", 0, kPropUsesPerGame, kPropUsesPerGame);
+  auto fresh = read.Int32(j, "FreshCount", 0, kPropUsesPerGame, kPropUsesPerGame);
+  auto add = read.Int32(j, "AddCount", 0, kPropUsesPerGame, kPropUsesPerGame);
   if (!score || !level || !hammer || !fresh || !add) {
-    Reject("score, level or a prop count missing or out of range");
+    read.Reject("score, level or a prop count missing or out of range");
     return std::nullopt;
   }
   data.CurScore = *score;
@@ -246,7 +220,7 @@ std::optional<TetrisGameData> TetrisGameData::FromJson(const nlohmann::json& j) 
   data.HammerCount = *hammer;
   data.FreshCount = *fresh;
   data.AddCount = *add;
-  if (!ReadMapData(j, data) || !ReadPlaceData(j, data)) return std::nullopt;
+  if (!ReadMapData(read, j, data) || !ReadPlaceData(read, j, data)) return std::nullopt;
   return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BusPayloads.h"
 
 namespace gb::block {
@@ -18,23 +19,23 @@ BlockEventRelay::~BlockEventRelay() {
 }
 
 void BlockEventRelay::EventPlaceShape(const PlaceShapeData& data) {
-  Bus().DispatchEvent(EventDefs::EventPlaceShape, data);
+  Bus().DispatchEvent(BlockEventDefs::EventPlaceShape, data);
 }
 
 void BlockEventRelay::EventUpdateScore(Cell pos, int points) {
-  Bus().DispatchEvent(EventDefs::EventUpdateScore, ToVector3(pos), points);
+  Bus().DispatchEvent(BlockEventDefs::EventUpdateScore, ToVector3(pos), points);
 }
 
 void BlockEventRelay::EventClearUpEffect(int lines) {
-  Bus().DispatchEvent(EventDefs::EventClearUpEffect, lines);
+  Bus().DispatchEvent(BlockEventDefs::EventClearUpEffect, lines);
 }
 
 void BlockEventRelay::EventPlaceShapeAfter(const PlaceShapeData& data) {
-  Bus().DispatchEvent(EventDefs::EventPlaceShapeAfter, data);
+  Bus().DispatchEvent(BlockEventDefs::EventPlaceShapeAfter, data);
 }
 
 void BlockEventRelay::EventUpdateShapeEmoji(int emptyCells) {
-  Bus().DispatchEvent(EventDefs::EventUpdateShapeEmoji, emptyCells);
+  Bus().DispatchEvent(BlockEventDefs::EventUpdateShapeEmoji, emptyCells);
 }
 
 void BlockEventRelay::EventShowShadow(const std::optional<std::vector<Cell>>& cells,
@@ -43,23 +44,23 @@ void BlockEventRelay::EventShowShadow(const std::optional<std::vector<Cell>>& ce
   if (cells) {
     for (Cell c : *cells) list.push_back(ToVector3(c));
   }
-  Bus().DispatchEvent(EventDefs::EventShowShadow, list, shadowSprite);
+  Bus().DispatchEvent(BlockEventDefs::EventShowShadow, list, shadowSprite);
 }
 
 void BlockEventRelay::EventRemoveEffect(Cell cell) {
-  Bus().DispatchEvent(EventDefs::EventRemoveEffect, ToVector3(cell));
+  Bus().DispatchEvent(BlockEventDefs::EventRemoveEffect, ToVector3(cell));
 }
 
 void BlockEventRelay::EventAddEffect(Cell cell) {
-  Bus().DispatchEvent(EventDefs::EventAddEffect, ToVector3(cell));
+  Bus().DispatchEvent(BlockEventDefs::EventAddEffect, ToVector3(cell));
 }
 
 void BlockEventRelay::EventBomb(int shapeId, bool show) {
-  Bus().DispatchEvent(EventDefs::EventBomb, shapeId, show);
+  Bus().DispatchEvent(BlockEventDefs::EventBomb, shapeId, show);
 }
 
 void BlockEventRelay::EventGameOver() {
-  Bus().DispatchEvent(EventDefs::EventGameOver);
+  Bus().DispatchEvent(BlockEventDefs::EventGameOver);
 }
 
 void BlockEventRelay::EventRestartGame() {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/EventDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockLook.h"
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 
@@ -28,7 +29,7 @@ void BlockItemCtrl::Init(BlockItemData data) {
   ShowEmpty();
   if (!initialised_) {
     initialised_ = true;
-    listeners_.Add(std::string(EventDefs::EventShowShadow), this,
+    listeners_.Add(std::string(BlockEventDefs::EventShowShadow), this,
                    &BlockItemCtrl::OnEventShowShadow);
     if (IsActive()) listeners_.Attach();
   }

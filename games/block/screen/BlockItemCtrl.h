@@ -1,9 +1,9 @@
 #pragma once
 // One cell's background: the empty-cell picture, or the dragged shape's own colour at half
 // opacity while the whole shape would fit there.
+#include "core/BusListeners.h"
 #include "engine/scene/Sprite.h"
 #include "games/block/rules/Cell.h"
-#include "games/block/screen/BusListeners.h"
 #include "games/block/screen/BusPayloads.h"
 #include "ui/manager/UIItem.h"
 
@@ -35,7 +35,7 @@ class BlockItemCtrl : public UIItem {
  private:
   void ShowEmpty();
 
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool initialised_ = false;
   bool showsShadow_ = false;
 };

@@ -93,10 +93,7 @@ bool BlockKeys::OnKey(std::string_view key) {
       return true;
     }
     if (key == "Return" || key == "Space") return Drop();
-    if (key == "Escape") {
-      PutBack();
-      return true;
-    }
+    if (key == "Escape") return PutBackHeld();
   }
   return PropKey(key);
 }
@@ -156,6 +153,12 @@ bool BlockKeys::Drop() {
   if (held == nullptr) return false;
   if (held->DropHeld()) heldId_ = 0;
   return true;
+}
+
+bool BlockKeys::PutBackHeld() {
+  const bool held = Held() != nullptr;
+  PutBack();
+  return held;
 }
 
 void BlockKeys::PutBack() {

@@ -18,8 +18,10 @@ namespace gb::block {
 
 class BlockKeys {
  public:
-  // True when the key was the game's (Escape is only taken back from a held shape).
+  // True when the key was the game's. Escape goes to PutBackHeld.
   bool OnKey(std::string_view key);
+  // Puts a shape held from the keyboard back in its slot; false when none was held.
+  bool PutBackHeld();
   // The shape held by the keyboard, or null.
   ShapeItemCtrl* Held() const;
 

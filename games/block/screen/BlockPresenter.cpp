@@ -1,7 +1,7 @@
 #include "games/block/screen/BlockPresenter.h"
 
 #include "engine/time/Scheduler.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/GuideWidgetCtrl.h"
 #include "games/block/screen/PlaceShapeItemCtrl.h"
@@ -13,7 +13,7 @@ namespace gb::block {
 namespace {
 
 PlaceShapeItemCtrl* Tray() {
-  return GameItemCtrl::PlaceShapeCtrl;
+  return GameItemCtrl::PlaceShapeCtrl.Get();
 }
 
 engine::NodeHandle HandleOf(ShapeBlockItemCtrl* block) {
@@ -56,7 +56,7 @@ void BlockPresenter::ColoursRestored() {
 }
 
 void BlockPresenter::SwitchBgMusic(int emptyCells) {
-  BlockBridge::Inst().SwitchBgMusic(emptyCells);
+  ServicesOf(board_.GetNode()).SwitchBgMusic(emptyCells);
 }
 
 void BlockPresenter::PlaySound(std::string_view name) {

@@ -1,6 +1,6 @@
 #include "games/block/screen/BombItemCtrl.h"
 
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 

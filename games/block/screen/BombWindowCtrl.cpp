@@ -3,13 +3,14 @@
 #include "core/EventDefs.h"
 #include "core/LogDebug.h"
 #include "games/block/rules/BlockDefs.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/rules/BlockEventDefs.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -69,23 +70,23 @@ void BombWindowCtrl::UseBomb(int shapeId, int opening) {
   if (usedOpening_ == opening) return;
   usedOpening_ = opening;
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
-  EventManager::Inst().DispatchEvent(EventDefs::EventUseBomb, shapeId);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUseBomb, shapeId);
 }
 
 void BombWindowCtrl::OnClickGoldCoin() {
   const int coins = Cookie::GetGameCoin();
   LogDebug::Log("OnClickGoldCoin " + std::to_string(coins));
   if (coins < block::kBombCoinPrice) {
-    block::BlockBridge::Inst().ShowTip(StringKey::GoldCoinNoEnough);
+    block::ServicesOf(GetNode()).ShowTipKey(StringKey::GoldCoinNoEnough);
     return;
   }
   Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kBombCoinPrice));
-  EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   UseBomb(shapeId_, opening_);
 }
 
 void BombWindowCtrl::OnClickAdvert() {
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       AdType::Bomb, [h = GetNode().Handle(), id = shapeId_, opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* window = node != nullptr ? node->Get<BombWindowCtrl>() : nullptr) {

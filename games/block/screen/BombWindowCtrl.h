@@ -1,9 +1,9 @@
 #pragma once
 // Turning a tray shape that no longer fits into a single square: 150 coins or an advert.
+#include "core/BusListeners.h"
 #include "core/SharedTypes.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIWindow.h"
 
 namespace gb {
@@ -38,7 +38,7 @@ class BombWindowCtrl : public UIWindow {
   int shapeId_ = 0;
   int opening_ = 0;
   int usedOpening_ = -1;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(BombWindowCtrl, ::gb::UIAttribute("Tetris", "UI/BombWindow"));
 

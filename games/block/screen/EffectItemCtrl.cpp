@@ -11,12 +11,13 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeTweens.h"
 #include "games/block/rules/BlockDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/LanguageTable.h"
 #include "ui/localisation/StringDefs.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {
@@ -83,12 +84,13 @@ void EffectItemCtrl::Init() {
   LoadEffect("Add", &GoAdd);
   LoadEffect("Remove", &GoRemove);
   for (std::size_t i = 0; i < kPraise.size(); ++i) LoadEffect(kPraise[i], &DicClearUp[i]);
-  listeners_.Add(std::string(EventDefs::EventUpdateEffect), this,
+  listeners_.Add(std::string(BlockEventDefs::EventUpdateEffect), this,
                  &EffectItemCtrl::OnEventUpdateEffect);
-  listeners_.Add(std::string(EventDefs::EventAddEffect), this, &EffectItemCtrl::OnEventAddEffect);
-  listeners_.Add(std::string(EventDefs::EventRemoveEffect), this,
+  listeners_.Add(std::string(BlockEventDefs::EventAddEffect), this,
+                 &EffectItemCtrl::OnEventAddEffect);
+  listeners_.Add(std::string(BlockEventDefs::EventRemoveEffect), this,
                  &EffectItemCtrl::OnEventRemoveEffect);
-  listeners_.Add(std::string(EventDefs::EventClearUpEffect), this,
+  listeners_.Add(std::string(BlockEventDefs::EventClearUpEffect), this,
                  &EffectItemCtrl::OnEventClearUpEffect);
   if (IsActive()) listeners_.Attach();
 }

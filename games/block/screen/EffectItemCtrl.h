@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "core/BusListeners.h"
 #include "core/Vector3.h"
 #include "engine/scene/NodeHandle.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace gb {
@@ -41,7 +41,7 @@ class EffectItemCtrl : public UIItem {
   void LoadEffect(const std::string& name, engine::NodeHandle* slot);
   void HideAll();
 
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool initialised_ = false;
 };
 GB_REGISTER_CLASS(EffectItemCtrl, ::gb::UIAttribute("Tetris", "Game/EffectItem"));

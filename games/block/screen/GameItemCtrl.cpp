@@ -4,8 +4,8 @@
 #include "games/block/screen/BlockRuntime.h"
 #include "games/block/screen/EffectItemCtrl.h"
 #include "games/block/screen/MapItemCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/SoundManager.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIRoot.h"
 
 namespace gb {

@@ -4,8 +4,9 @@
 // that draw them: the cell backgrounds, the tray of the current game and the board's effects.
 #include <memory>
 
+#include "core/BusListeners.h"
+#include "engine/scene/ComponentHandle.h"
 #include "games/block/rules/BlockBoard.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace gb {
@@ -24,9 +25,9 @@ class GameItemCtrl : public UIItem {
   GameItemCtrl();
   ~GameItemCtrl() override;
 
-  static inline GameItemCtrl* GameCtrl = nullptr;
+  static inline engine::ComponentHandle<GameItemCtrl> GameCtrl;
   // The tray of the current game; a new one for every game.
-  static inline PlaceShapeItemCtrl* PlaceShapeCtrl = nullptr;
+  static inline engine::ComponentHandle<PlaceShapeItemCtrl> PlaceShapeCtrl;
 
   // Creates the board the first time, shows it again afterwards, then Init.
   static void Show();
@@ -55,7 +56,7 @@ class GameItemCtrl : public UIItem {
   void OnEventRestartGame();
 
   std::unique_ptr<block::BlockRuntime> runtime_;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(GameItemCtrl, ::gb::UIAttribute("Tetris", "Game/GameItem"));
 

@@ -2,10 +2,11 @@
 
 #include "core/EventDefs.h"
 #include "core/LogDebug.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/BlockLevels.h"
 #include "games/block/rules/GameOverFlow.h"
 #include "games/block/rules/ShapeTray.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/BlockWindowData.h"
 #include "games/block/screen/CookieBlockStore.h"
@@ -16,12 +17,12 @@
 #include "games/block/screen/PropWindowCtrl.h"
 #include "games/block/screen/RescueWindowCtrl.h"
 #include "games/block/screen/ScoreWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -93,13 +94,16 @@ void GamePageCtrl::Enable() {
   HookButtons();
   if (!listening_) {
     listening_ = true;
-    listeners_.Add(std::string(EventDefs::EventUpdateScore), this,
+    listeners_.Add(std::string(BlockEventDefs::EventUpdateScore), this,
                    &GamePageCtrl::OnEventUpdateScore);
     listeners_.Add(std::string(EventDefs::EventRestartGame), this,
                    &GamePageCtrl::OnEventRestartGame);
-    listeners_.Add(std::string(EventDefs::EventPropTimes), this, &GamePageCtrl::OnEventPropTimes);
-    listeners_.Add(std::string(EventDefs::EventGameOver), this, &GamePageCtrl::OnEventGameOver);
-    listeners_.Add(std::string(EventDefs::EventGoldCoin), this, &GamePageCtrl::OnEventGoldCoin);
+    listeners_.Add(std::string(BlockEventDefs::EventPropTimes), this,
+                   &GamePageCtrl::OnEventPropTimes);
+    listeners_.Add(std::string(BlockEventDefs::EventGameOver), this,
+                   &GamePageCtrl::OnEventGameOver);
+    listeners_.Add(std::string(BlockEventDefs::EventGoldCoin), this,
+                   &GamePageCtrl::OnEventGoldCoin);
     listeners_.Add(std::string(EventDefs::EventBuySuccess), this, &GamePageCtrl::OnEventBuySuccess);
     listeners_.Add(std::string(EventDefs::EventUpdateLanguage), this, &GamePageCtrl::UpdateTxt);
     listeners_.Add(std::string(EventDefs::EventUpdateCoin), this, &GamePageCtrl::OnEventGoldCoin);
@@ -159,7 +163,7 @@ bool GamePageCtrl::TutorialOver() const {
 }
 
 bool GamePageCtrl::PropsUsable() const {
-  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  GameItemCtrl* game = GameItemCtrl::GameCtrl.Get();
   return TutorialOver() && game->HasBoard() && game->Board().Tray().CanTouchProp();
 }
 
@@ -245,7 +249,7 @@ void GamePageCtrl::UpdateLevel() {
     NowLevel = info.Level;
     SetLevelTexts(info.Level, info.Target);
     if (info.Level == 1) {
-      EventManager::Inst().DispatchEvent(EventDefs::EventUpdateLevel, 1, info.Target);
+      EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateLevel, 1, info.Target);
     } else {
       ShowLevelAward(info.Level, info.Target);
     }
@@ -268,7 +272,8 @@ void GamePageCtrl::OnEventPropTimes(PropType type, GetRewardType rewardType) {
                       : type == PropType::Remove ? ImgRemove
                                                  : ImgAdd;
   if (img != nullptr && counts.Count(type) == 0) img->SetGrey(true);
-  if (type == PropType::Update) EventManager::Inst().DispatchEvent(EventDefs::EventUpdateEffect);
+  if (type == PropType::Update)
+    EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateEffect);
   SetPropTimes();
   // Every use, paid or free, is kept at once, as a drop is.
   if (GameItemCtrl::GameCtrl != nullptr && GameItemCtrl::GameCtrl->HasBoard())
@@ -296,22 +301,24 @@ void GamePageCtrl::OpenPropWindow(PropType type) {
 
 void GamePageCtrl::OnClickUpdate() {
   if (!PropsUsable()) return;
-  if (counts.UpdateTimes == 0) return block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+  if (counts.UpdateTimes == 0)
+    return block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
   OpenPropWindow(PropType::Update);
 }
 
 void GamePageCtrl::OnClickRemove() {
   if (!PropsUsable()) return;
-  if (counts.RemoveTimes == 0) return block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+  if (counts.RemoveTimes == 0)
+    return block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
   if (!GameItemCtrl::GameCtrl->Board().IsPropRemove()) {
-    return block::BlockBridge::Inst().ShowTip(StringKey::NoRemoveBlock);
+    return block::ServicesOf(GetNode()).ShowTipKey(StringKey::NoRemoveBlock);
   }
   OpenPropWindow(PropType::Remove);
 }
 
 void GamePageCtrl::OnClickAdd() {
   if (!PropsUsable()) return;
-  if (counts.AddTimes == 0) return block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+  if (counts.AddTimes == 0) return block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
   OpenPropWindow(PropType::Add);
 }
 
@@ -332,27 +339,27 @@ void GamePageCtrl::OnEventGameOver() {
 
 void GamePageCtrl::OnClickPause() {
   if (!TutorialOver()) return;
-  block::BlockBridge::Inst().ShowSettings();
+  block::ServicesOf(GetNode()).ShowSettings();
 }
 
 void GamePageCtrl::OnClickRank() {
   if (!TutorialOver()) return;
-  block::BlockBridge::Inst().ShowRank();
+  block::ServicesOf(GetNode()).ShowRank();
 }
 
 void GamePageCtrl::OnClickHome() {
   if (!TutorialOver()) return;
   LogDebug::Log("OnClickHome");
-  block::BlockBridge::Inst().ShowBackHome();
+  block::ServicesOf(GetNode()).ShowBackHome();
 }
 
 void GamePageCtrl::OnClickCloseAds() {
   if (!TutorialOver()) return;
-  block::BlockBridge::Inst().ShowCloseAds();
+  block::ServicesOf(GetNode()).ShowCloseAds();
 }
 
 void GamePageCtrl::OnShowShop() {
-  block::BlockBridge::Inst().ShowShop();
+  block::ServicesOf(GetNode()).ShowShop();
 }
 
 void GamePageCtrl::OnEventGoldCoin() {

@@ -4,10 +4,11 @@
 // shop and ad removal. The score label is the score of record; the level follows from it.
 #include <memory>
 
+#include "core/BusListeners.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/ComponentHandle.h"
 #include "engine/scene/Label.h"
 #include "games/block/rules/PropCounts.h"
-#include "games/block/screen/BusListeners.h"
 #include "games/block/screen/BusPayloads.h"
 #include "ui/manager/UIPage.h"
 
@@ -60,7 +61,7 @@ class GamePageCtrl : public UIPage {
   bool isNewRecord = false;
   double CurScore = 0;
 
-  static inline PromptItemCtrl* promptCtrl = nullptr;
+  static inline engine::ComponentHandle<PromptItemCtrl> promptCtrl;
 
   engine::Label* TxtScore = nullptr;
   engine::Label* TxtHighestScore = nullptr;
@@ -110,7 +111,7 @@ class GamePageCtrl : public UIPage {
   void PlayRecordBadge();
 
   block::PropCounts counts;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool listening_ = false;  // the listener set is filled
   std::unique_ptr<block::LevelAward> award_;
 };

@@ -3,9 +3,10 @@
 #include "core/EventDefs.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/time/Scheduler.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 
@@ -53,7 +54,8 @@ void GuideWidgetCtrl::Init(int id, int s) {
   }
   block::SetText(TxtTip, block::Text(tip));
   listeners_.Clear();
-  listeners_.Add(EventDefs::ShapeStatusEvent(shapeId), this, &GuideWidgetCtrl::ShapeStatusChange);
+  listeners_.Add(BlockEventDefs::ShapeStatusEvent(shapeId), this,
+                 &GuideWidgetCtrl::ShapeStatusChange);
   listeners_.Attach();
   StartHand();
 }

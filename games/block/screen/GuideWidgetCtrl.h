@@ -1,11 +1,11 @@
 #pragma once
 // The tutorial's hand: it shows the cells of the step's lines and moves from the offered shape to
 // where it must go, again and again, until the player picks the shape up.
+#include "core/BusListeners.h"
 #include "core/SharedTypes.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
 #include "engine/time/TweenManager.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIWidget.h"
 
 namespace gb {
@@ -52,7 +52,7 @@ class GuideWidgetCtrl : public UIWidget {
 
   engine::TweenId handTween_ = 0;
   bool covered_ = false;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(GuideWidgetCtrl, ::gb::UIAttribute("Tetris", "UI/GuideWidget"));
 

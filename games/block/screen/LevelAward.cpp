@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/time/Scheduler.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/BlockLevels.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GamePageCtrl.h"
@@ -119,7 +120,7 @@ void LevelAward::FlyCoin(int k) {
 
 void LevelAward::Finish(int curLevel, double nextLevelScore) {
   Reset();
-  EventManager::Inst().DispatchEvent(EventDefs::EventUpdateLevel, curLevel, nextLevelScore);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateLevel, curLevel, nextLevelScore);
 }
 
 }  // namespace gb::block

@@ -2,9 +2,9 @@
 
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GamePageCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {

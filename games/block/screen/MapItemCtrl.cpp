@@ -2,12 +2,13 @@
 
 #include "core/EventDefs.h"
 #include "engine/scene/DragArea.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockItemCtrl.h"
 #include "games/block/screen/BusPayloads.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PlaceShapeItemCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 
@@ -35,7 +36,7 @@ void MapItemCtrl::Init() {
   if (Touch != nullptr) {
     Touch->onPress = [this](const engine::TouchEvent& e) { OnBoardPress(e.world); };
   }
-  listeners_.Add(std::string(EventDefs::EventPropTimes), this, &MapItemCtrl::OnEventPropTimes);
+  listeners_.Add(std::string(BlockEventDefs::EventPropTimes), this, &MapItemCtrl::OnEventPropTimes);
   if (IsActive()) listeners_.Attach();
 }
 
@@ -56,7 +57,7 @@ void MapItemCtrl::OnEventPropTimes(PropType type, GetRewardType /*rewardType*/) 
 }
 
 void MapItemCtrl::OnBoardPress(engine::Vec2 world) {
-  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  GameItemCtrl* game = GameItemCtrl::GameCtrl.Get();
   if (game == nullptr || !game->HasBoard()) return;
   if (armed_.Armed() == PropType::None) {
     PlacePickedShape(world);
@@ -69,7 +70,8 @@ void MapItemCtrl::OnBoardPress(engine::Vec2 world) {
       HidePropUseWindow();
       break;
     case block::ArmedAction::AddBlock:
-      EventManager::Inst().DispatchEvent(EventDefs::EventAddShapeBlock, block::ToVector3(cell));
+      EventManager::Inst().DispatchEvent(BlockEventDefs::EventAddShapeBlock,
+                                         block::ToVector3(cell));
       HidePropUseWindow();
       break;
     case block::ArmedAction::None:

@@ -3,9 +3,9 @@
 // armed prop: a hammer on an occupied cell, an added square on an empty one.
 #include <array>
 
+#include "core/BusListeners.h"
 #include "engine/scene/TouchHandler.h"
 #include "games/block/rules/PropCounts.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ class MapItemCtrl : public UIItem {
   void PlacePickedShape(engine::Vec2 world);
 
   block::ArmedProp armed_;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool initialised_ = false;
 };
 GB_REGISTER_CLASS(MapItemCtrl, ::gb::UIAttribute("Tetris", "Game/MapItem"));

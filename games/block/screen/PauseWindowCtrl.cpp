@@ -1,15 +1,15 @@
 #include "games/block/screen/PauseWindowCtrl.h"
 
 #include "core/EventDefs.h"
-#include "games/block/screen/BlockBridge.h"
 #include "games/block/screen/BlockLook.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -39,7 +39,7 @@ void PauseWindowCtrl::Enable(const std::any& arg) {
   block::SetText(TxtReset, block::Text(StringKey::Restart));
   ShowSoundIcon();
   UIEvents::AddButtonClickEvent(BtnContinue, [this] { Close(); });
-  UIEvents::AddButtonClickEvent(BtnBack, [] { block::BlockBridge::Inst().LoadHome(); });
+  UIEvents::AddButtonClickEvent(BtnBack, [this] { block::ServicesOf(GetNode()).LoadHome(); });
   UIEvents::AddButtonClickEvent(BtnReset, [this] {
     SoundManager::Inst().PlaySound("Tetris", "back");
     Close();

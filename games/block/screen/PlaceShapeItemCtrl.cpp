@@ -1,21 +1,22 @@
 #include "games/block/screen/PlaceShapeItemCtrl.h"
 
 #include "core/EventDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/ShapeTray.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BusPayloads.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/ShapeBlockItemCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {
 
 block::ShapeTray* RulesTray() {
-  GameItemCtrl* game = GameItemCtrl::GameCtrl;
+  GameItemCtrl* game = GameItemCtrl::GameCtrl.Get();
   return game != nullptr && game->HasBoard() ? &game->Board().Tray() : nullptr;
 }
 
@@ -29,11 +30,12 @@ PlaceShapeItemCtrl* PlaceShapeItemCtrl::Show(engine::Node* parentAnchor) {
 
 void PlaceShapeItemCtrl::Init() {
   GetNode().SetName("PlaceShapeItem");
-  listeners_.Add(std::string(EventDefs::EventPropTimes), this,
+  listeners_.Add(std::string(BlockEventDefs::EventPropTimes), this,
                  &PlaceShapeItemCtrl::OnEventPropTimes);
-  listeners_.Add(std::string(EventDefs::EventAddShapeBlock), this,
+  listeners_.Add(std::string(BlockEventDefs::EventAddShapeBlock), this,
                  &PlaceShapeItemCtrl::OnEventAddShapeBlock);
-  listeners_.Add(std::string(EventDefs::EventUseBomb), this, &PlaceShapeItemCtrl::OnEventUseBomb);
+  listeners_.Add(std::string(BlockEventDefs::EventUseBomb), this,
+                 &PlaceShapeItemCtrl::OnEventUseBomb);
   if (IsActive()) listeners_.Attach();
 }
 
@@ -105,7 +107,7 @@ void PlaceShapeItemCtrl::OnEnable() {
   listeners_.Attach();
   if (!started_) {
     started_ = true;
-    block::BlockBridge::Inst().GameStart();
+    block::ServicesOf(GetNode()).GameStart();
   }
 }
 
@@ -114,7 +116,7 @@ void PlaceShapeItemCtrl::OnDisable() {
   Cookie::SetString(CookieDefs::lastGame, "1");
   if (started_) {
     started_ = false;
-    block::BlockBridge::Inst().GameEnd();
+    block::ServicesOf(GetNode()).GameEnd();
   }
 }
 

@@ -4,10 +4,10 @@
 // and the bomb's events to the rules' tray and tells the host when a game starts and ends.
 #include <map>
 
+#include "core/BusListeners.h"
 #include "core/Vector3.h"
 #include "engine/scene/NodeHandle.h"
 #include "games/block/rules/ShapeData.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace gb {
@@ -47,7 +47,7 @@ class PlaceShapeItemCtrl : public UIItem {
  private:
   std::map<int, engine::NodeHandle> shapes_;
   int picked_ = 0;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool started_ = false;  // the host has been told the game started
 };
 GB_REGISTER_CLASS(PlaceShapeItemCtrl, ::gb::UIAttribute("Tetris", "Game/PlaceShapeItem"));

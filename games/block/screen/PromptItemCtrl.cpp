@@ -4,11 +4,12 @@
 #include "core/ModuleDefs.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/NodeTweens.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GamePageCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/ResourceManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIRoot.h"
 
 namespace gb {
@@ -58,9 +59,9 @@ void PromptItemCtrl::Init() {
   initialised_ = true;
   if (TxtScore != nullptr) TxtScore->GetNode().SetActive(false);
   if (GoLevel != nullptr) GoLevel->SetActive(false);
-  listeners_.Add(std::string(EventDefs::EventUpdateScore), this,
+  listeners_.Add(std::string(BlockEventDefs::EventUpdateScore), this,
                  &PromptItemCtrl::OnEventUpdateScore);
-  listeners_.Add(std::string(EventDefs::EventUpdateLevel), this,
+  listeners_.Add(std::string(BlockEventDefs::EventUpdateLevel), this,
                  &PromptItemCtrl::OnEventUpdateLevel);
   if (IsActive()) listeners_.Attach();
 }

@@ -3,10 +3,10 @@
 // the start of a game and after each level-up.
 #include <vector>
 
+#include "core/BusListeners.h"
 #include "core/Vector3.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeHandle.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace gb {
@@ -41,7 +41,7 @@ class PromptItemCtrl : public UIItem {
   // A fresh copy of a template part of this item: its template is loaded again for it.
   engine::Node* CopyOfPart(const std::string& path);
 
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool initialised_ = false;
 };
 GB_REGISTER_CLASS(PromptItemCtrl, ::gb::UIAttribute("Tetris", "UI/PromptItem"));

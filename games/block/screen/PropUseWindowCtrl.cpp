@@ -1,9 +1,9 @@
 #include "games/block/screen/PropUseWindowCtrl.h"
 
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 

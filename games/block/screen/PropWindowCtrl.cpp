@@ -2,17 +2,18 @@
 
 #include "core/EventDefs.h"
 #include "games/block/rules/BlockDefs.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockLook.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PropUseWindowCtrl.h"
 #include "games/block/screen/RescueWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -165,10 +166,10 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
   grantedOpening_ = opening;
   if (GameItemCtrl::GameCtrl != nullptr) GameItemCtrl::GameCtrl->refreshShape();
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
-  EventManager::Inst().DispatchEvent(EventDefs::EventPropTimes, paid.propType, rewardType);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventPropTimes, paid.propType, rewardType);
   if (rewardType == GetRewardType::Coin) {
-    block::BlockBridge::Inst().BuryPoint("Tetris_Coin_" +
-                                         std::string(block::AdTypeName(PropAdType(paid.propType))));
+    block::ServicesOf(GetNode()).BuryPoint(
+        "Tetris_Coin_" + std::string(block::AdTypeName(PropAdType(paid.propType))));
   }
   if (paid.propType == PropType::Remove || paid.propType == PropType::Add) {
     PropUseWindowCtrl::Show(paid.propType);
@@ -178,16 +179,16 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
 void PropWindowCtrl::OnClickGoldCoin() {
   const int coins = Cookie::GetGameCoin();
   if (coins < block::kPropCoinPrice) {
-    block::BlockBridge::Inst().ShowTip(StringKey::GoldCoinNoEnough);
+    block::ServicesOf(GetNode()).ShowTipKey(StringKey::GoldCoinNoEnough);
     return;
   }
   Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kPropCoinPrice));
-  EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   Grant(data, GetRewardType::Coin, opening_);
 }
 
 void PropWindowCtrl::OnClickAdvert() {
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       PropAdType(data.propType), [h = GetNode().Handle(), paid = data, opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* window = node != nullptr ? node->Get<PropWindowCtrl>() : nullptr) {

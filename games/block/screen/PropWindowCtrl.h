@@ -2,11 +2,11 @@
 // Buying one use of a prop: 300 coins, or a rewarded advert (free once the ad removal is bought).
 // Exactly one grant per opening; a grant closes the window and arms the board for the hammer and
 // the added square. Closed from the rescue window, it goes back there.
+#include "core/BusListeners.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "games/block/screen/BlockWindowData.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIWindow.h"
 
 namespace gb {
@@ -50,7 +50,7 @@ class PropWindowCtrl : public UIWindow {
   PropData data;
   int opening_ = 0;          // counts the window's openings
   int grantedOpening_ = -1;  // the opening that was granted
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(PropWindowCtrl, ::gb::UIAttribute("Tetris", "UI/PropWindow"));
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/time/Scheduler.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/PropWindowCtrl.h"
 #include "games/block/screen/ScoreWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -114,7 +114,7 @@ void RescueWindowCtrl::OnClickProp(PropType type) {
                     : type == PropType::Remove ? data.RemoveTimes
                                                : data.AddTimes;
   if (count <= 0) {
-    block::BlockBridge::Inst().ShowTip(StringKey::TimesUseUp);
+    block::ServicesOf(GetNode()).ShowTipKey(StringKey::TimesUseUp);
     return;
   }
   const RescueData d = data;

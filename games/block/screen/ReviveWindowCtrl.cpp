@@ -1,17 +1,18 @@
 #include "games/block/screen/ReviveWindowCtrl.h"
 
 #include "core/EventDefs.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/GameOverFlow.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/SettleWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -64,7 +65,7 @@ void ReviveWindowCtrl::Revive(int opening) {
   revivedOpening_ = opening;
   if (GameItemCtrl::GameCtrl != nullptr) GameItemCtrl::GameCtrl->refreshShape();
   if (opening == opening_ && GetNode().IsActiveSelf()) Close();
-  EventManager::Inst().DispatchEvent(EventDefs::EventPropTimes, PropType::Free,
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventPropTimes, PropType::Free,
                                      GetRewardType::RewardAD);
 }
 
@@ -73,7 +74,7 @@ void ReviveWindowCtrl::OnClickFree() {
     Revive(opening_);
     return;
   }
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       AdType::Revive, [h = GetNode().Handle(), opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* w = node != nullptr ? node->Get<ReviveWindowCtrl>() : nullptr) {

@@ -1,9 +1,9 @@
 #pragma once
 // The once-per-game free revive: three single squares in the tray and play goes on.
+#include "core/BusListeners.h"
 #include "core/SharedTypes.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIWindow.h"
 
 namespace gb {
@@ -33,7 +33,7 @@ class ReviveWindowCtrl : public UIWindow {
 
   int opening_ = 0;
   int revivedOpening_ = -1;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(ReviveWindowCtrl, ::gb::UIAttribute("Tetris", "UI/ReviveWindow"));
 

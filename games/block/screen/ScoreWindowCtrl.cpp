@@ -6,12 +6,12 @@
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/ReviveWindowCtrl.h"
 #include "games/block/screen/SettleWindowCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 

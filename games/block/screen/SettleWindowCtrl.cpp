@@ -4,15 +4,16 @@
 #include "core/LogDebug.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/time/Scheduler.h"
-#include "games/block/screen/BlockBridge.h"
+#include "games/block/rules/BlockEventDefs.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/CookieBlockStore.h"
+#include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
-#include "ui/manager/UIDefs.h"
 #include "ui/manager/UIEvents.h"
 
 namespace gb {
@@ -65,10 +66,10 @@ void SettleWindowCtrl::Enable() {
   coins_.SetLayer(&GetNode());
   block::CookieBlockStore store;
   result_ = block::GameOverFlow(store).Settle();
-  block::BlockBridge::Inst().ShowInsert();
+  block::ServicesOf(GetNode()).ShowInsert();
   SetActive(GoRecord1, false);
   SetActive(GoRecord2, false);
-  block::BlockBridge::Inst().SwitchBgMusic(100);
+  block::ServicesOf(GetNode()).SwitchBgMusic(100);
   const bool adsRemoved = Cookie::HasKey(CookieDefs::CookieBuy);
   SetActive(BtnCloseAds, !adsRemoved);
   SetActive(ImgAds, !adsRemoved);
@@ -92,7 +93,7 @@ void SettleWindowCtrl::Enable() {
   SetActive(BtnRestart, false);
   SoundManager::Inst().PlaySound("Tetris", "firework", true);
   if (Cookie::HasKey(CookieDefs::CookieLogin) && result_.score >= 100) {
-    block::BlockBridge::Inst().PostScore(std::to_string(result_.score));
+    block::ServicesOf(GetNode()).PostScore(result_.score);
   }
   HookButtons();
   listeners_.Clear();
@@ -113,7 +114,8 @@ void SettleWindowCtrl::HookButtons() {
   UIEvents::AddButtonClickEvent(BtnHome, [this] { OnClickHome(); });
   UIEvents::AddButtonClickEvent(BtnShop, [this] { OnClickShop(); });
   UIEvents::AddButtonClickEvent(BtnRank, [this] { OnClickRank(); });
-  UIEvents::AddButtonClickEvent(BtnCloseAds, [] { block::BlockBridge::Inst().ShowCloseAds(); });
+  UIEvents::AddButtonClickEvent(BtnCloseAds,
+                                [this] { block::ServicesOf(GetNode()).ShowCloseAds(); });
 }
 
 void SettleWindowCtrl::Disable() {
@@ -130,7 +132,7 @@ void SettleWindowCtrl::AddCoins(int n, engine::Vec2 from) {
   SoundManager::Inst().PlaySound("Tetris", "get_gold");
   // Stored at once: the flight only shows them arriving.
   Cookie::AddCoin(n, false);
-  EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   if (ImgGoldCoin == nullptr) return;
   const engine::Vec2 to = GetNode().DesignToLocal(ImgGoldCoin->LocalToDesign({0, 0}));
   for (int k = 0; k < n; ++k) {
@@ -167,7 +169,7 @@ void SettleWindowCtrl::OnClickBonus() {
     PayBonus(opening_);
     return;
   }
-  block::BlockBridge::Inst().ShowRewardAd(
+  block::ServicesOf(GetNode()).ShowRewardAd(
       AdType::MultipleGoldCoin, [h = GetNode().Handle(), opening = opening_] {
         engine::Node* node = h.Get();
         if (auto* w = node != nullptr ? node->Get<SettleWindowCtrl>() : nullptr) {
@@ -187,15 +189,15 @@ void SettleWindowCtrl::OnClickRestart() {
 }
 
 void SettleWindowCtrl::OnClickHome() {
-  block::BlockBridge::Inst().LoadHome();
+  block::ServicesOf(GetNode()).LoadHome();
 }
 
 void SettleWindowCtrl::OnClickShop() {
-  block::BlockBridge::Inst().ShowShop();
+  block::ServicesOf(GetNode()).ShowShop();
 }
 
 void SettleWindowCtrl::OnClickRank() {
-  block::BlockBridge::Inst().ShowRank();
+  block::ServicesOf(GetNode()).ShowRank();
 }
 
 void SettleWindowCtrl::OnEventUpdateCoin() {

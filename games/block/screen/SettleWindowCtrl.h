@@ -2,11 +2,11 @@
 // The end of a game: the saved game goes, the best score is kept, and the coins are paid: the
 // score's coins by one tap, the bonus after an advert. Then a new game, home, the shop or the
 // ranking.
+#include "core/BusListeners.h"
 #include "core/SharedTypes.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
 #include "games/block/rules/GameOverFlow.h"
-#include "games/block/screen/BusListeners.h"
 #include "games/block/screen/CoinPool.h"
 #include "ui/manager/UIWindow.h"
 
@@ -67,7 +67,7 @@ class SettleWindowCtrl : public UIWindow {
   int shownCoins_ = 0;
   int opening_ = 0;
   int bonusOpening_ = -1;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(SettleWindowCtrl, ::gb::UIAttribute("Tetris", "UI/SettleWindow"));
 

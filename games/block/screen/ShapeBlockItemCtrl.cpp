@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "core/Config.h"
 #include "core/EventDefs.h"
 #include "engine/time/Scheduler.h"
+#include "games/block/rules/BlockEventDefs.h"
+#include "games/block/rules/Config.h"
 #include "games/block/screen/BlockBurst.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/GameItemCtrl.h"
-#include "ui/manager/UIDefs.h"
+#include "games/block/screen/UIDefs.h"
 
 namespace gb {
 namespace {
@@ -52,7 +53,7 @@ void ShapeBlockItemCtrl::Init(const block::ShapeBlockData& d) {
   ResetPos(d.Status);
   ShowFace(lstSprite[0]);
   GetNode().SetDrawingOrder(SortingOrder(d.Status));
-  listeners_.Add(EventDefs::ShapeStatusEvent(d.ShapeId), this,
+  listeners_.Add(BlockEventDefs::ShapeStatusEvent(d.ShapeId), this,
                  &ShapeBlockItemCtrl::ShapeStatusChange);
   ListenToEmoji();
 }
@@ -70,7 +71,7 @@ void ShapeBlockItemCtrl::InitRestored(const block::ShapeBlockData& d) {
 }
 
 void ShapeBlockItemCtrl::ListenToEmoji() {
-  listeners_.Add(std::string(EventDefs::EventUpdateShapeEmoji), this,
+  listeners_.Add(std::string(BlockEventDefs::EventUpdateShapeEmoji), this,
                  &ShapeBlockItemCtrl::OnEventUpdateShapeEmoji);
   listeners_.Attach();
 }

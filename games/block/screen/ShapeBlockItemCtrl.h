@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/BusListeners.h"
 #include "engine/scene/Sprite.h"
 #include "games/block/rules/Cell.h"
 #include "games/block/rules/ShapeBlockData.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace gb {
@@ -68,7 +68,7 @@ class ShapeBlockItemCtrl : public UIItem {
   std::vector<std::string> lstSprite;   // faces 1, 2 and 5
   std::vector<std::string> lst3Sprite;  // expression set 3
   std::vector<std::string> lst4Sprite;  // expression set 4
-  block::BusListeners listeners_;
+  BusListeners listeners_;
   bool destroying_ = false;
   int routineToken_ = 0;  // owner of the face routine's steps
 };

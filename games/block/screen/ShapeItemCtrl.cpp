@@ -8,6 +8,7 @@
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/DragArea.h"
 #include "engine/scene/NodeTweens.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/ShapeTray.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/BombItemCtrl.h"
@@ -15,8 +16,8 @@
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PlaceShapeItemCtrl.h"
 #include "games/block/screen/ShapeBlockItemCtrl.h"
+#include "games/block/screen/UIDefs.h"
 #include "resources/SoundManager.h"
-#include "ui/manager/UIDefs.h"
 
 namespace gb {
 namespace {
@@ -77,7 +78,7 @@ void ShapeItemCtrl::Init(const block::ShapeData& data, block::ShapeType type, in
   }
   origianlPos = {node.Position().x, node.Position().y, 0};
   initialised_ = true;
-  listeners_.Add(std::string(EventDefs::EventBomb), this, &ShapeItemCtrl::OnEventBomb);
+  listeners_.Add(std::string(BlockEventDefs::EventBomb), this, &ShapeItemCtrl::OnEventBomb);
   listeners_.Attach();
 }
 
@@ -232,7 +233,7 @@ void ShapeItemCtrl::ShapeStatusChange() {
   SetOrder(shapeStatus);
   // A marked shape keeps the look of a waiting one.
   ShapeStatus told = shapeStatus == ShapeStatus::Bomb ? ShapeStatus::Init : shapeStatus;
-  EventManager::Inst().DispatchEvent(EventDefs::ShapeStatusEvent(ShapeId()), told);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::ShapeStatusEvent(ShapeId()), told);
 }
 
 void ShapeItemCtrl::ReturnToSlotAsMarked() {

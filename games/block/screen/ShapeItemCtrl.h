@@ -4,11 +4,11 @@
 // slot; marked with a bomb when it no longer fits. Once dropped its blocks are the board's.
 #include <vector>
 
+#include "core/BusListeners.h"
 #include "core/Vector3.h"
 #include "engine/scene/NodeHandle.h"
 #include "engine/scene/TouchHandler.h"
 #include "games/block/rules/ShapeData.h"
-#include "games/block/screen/BusListeners.h"
 #include "ui/manager/UIItem.h"
 
 namespace engine {
@@ -100,7 +100,7 @@ class ShapeItemCtrl : public UIItem {
   bool wasPicked_ = false;  // picked when the press began
   engine::Vec2 pressDesign_;
   float moved_ = 0;
-  block::BusListeners listeners_;
+  BusListeners listeners_;
 };
 GB_REGISTER_CLASS(ShapeItemCtrl, ::gb::UIAttribute("Tetris", "Game/ShapeItem"));
 

@@ -1,13 +1,11 @@
 #include "games/block/screen/StartupScene.h"
 
-#include <filesystem>
-
 #include "core/App.h"
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
-#include "engine/device/ResourceRoot.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/Sprite.h"
+#include "games/block/rules/BlockEventDefs.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/BlockUnits.h"
 #include "games/block/screen/StartupComponent.h"
@@ -15,10 +13,6 @@
 #include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
 #include "shell/GameHooks.h"
-#include "shell/ShellPanel.h"
-#include "ui/localisation/JsonManager.h"
-#include "ui/localisation/StringDefs.h"
-#include "ui/localisation/StringKey.h"
 #include "ui/manager/UIRoot.h"
 
 namespace gb::block {
@@ -28,12 +22,6 @@ engine::Node* Anchor(engine::Node& root, std::string name) {
   engine::Node* anchor = root.CreateChild(std::move(name));
   anchor->SetSize({engine::kDesignWidth, engine::kDesignHeight});
   return anchor;
-}
-
-// The home screen loads the texts; a screen opened straight from the command line may come first.
-void EnsureTexts() {
-  if (!StringDefs::GetString(StringKey::Start).starts_with("翻译错误")) return;
-  JsonManager::LoadDataFolder(engine::ResourceRoot() / "BuildOut" / "Common" / "Data");
 }
 
 void WireApp() {
@@ -59,14 +47,17 @@ GameHooks BlockHooks() {
   };
   hooks.addCoin = [](int n) {
     Cookie::AddCoin(n, false);
-    EventManager::Inst().DispatchEvent(EventDefs::EventGoldCoin);
+    EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   };
   return hooks;
 }
 
 }  // namespace
 
-StartupScene::StartupScene() {
+StartupScene::StartupScene(std::unique_ptr<GameServices> services)
+    : GameScene(GameType::Tetris, std::move(services)) {
+  // The game page reports the game's start and end when it opens and closes.
+  ReportStartAndEndYourself();
   // The last screen's board and prompt went with it.
   GameItemCtrl::GameCtrl = nullptr;
   GameItemCtrl::PlaceShapeCtrl = nullptr;
@@ -90,36 +81,41 @@ StartupScene::StartupScene() {
   root.CreateChild("Startup")->Add<StartupComponent>();
 }
 
-void StartupScene::OnEnter() {
-  EnsureTexts();
+GameHooks StartupScene::Hooks() {
+  return BlockHooks();
+}
+
+void StartupScene::EnterGame() {
   WireApp();
   // The home starts the block puzzle without asking about its saved game: a game left in the
   // middle is simply continued (a new one is a restart away), so no progress is ever lost.
   if (GameDataManager::ExistData(GameType::Tetris)) GameDataManager::SetLoad(true);
-  GameHooks::Register(GameType::Tetris, BlockHooks());
   if (engine::Node* startup = Root().Find("Startup")) {
     if (auto* component = startup->Get<StartupComponent>()) component->Start();
   }
 }
 
-void StartupScene::OnExit() {
-  GameHooks::Clear(GameType::Tetris);
+void StartupScene::OnGameKey(const engine::KeyEvent& key) {
+  keys_.OnKey(key.name);
 }
 
-void StartupScene::OnKey(const engine::KeyEvent& key) {
-  if (ShellPanel::Top() == nullptr && keys_.OnKey(key.name)) return;
-  if (key.name != "Escape" || ShellPanel::CloseTop()) return;
+bool StartupScene::CloseOwnTopWindow() {
+  // A shape held from the keyboard goes back to its slot first.
+  if (keys_.PutBackHeld()) return true;
   const auto& open = UIManager::Inst().OpenWindows();
-  if (open.empty()) return;
+  if (open.empty()) return false;
   engine::Node* top = UIManager::Inst().FindLoaded(gb::UIType::Window, open.back());
-  if (top == nullptr) return;
+  if (top == nullptr) return false;
   if (auto* prop = top->Get<PropWindowCtrl>()) {
     prop->OnClickClose();
   } else if (auto* bomb = top->Get<BombWindowCtrl>()) {
     bomb->Close();
   } else if (auto* pause = top->Get<PauseWindowCtrl>()) {
     pause->Close();
+  } else {
+    return false;  // the rescue, score and settlement windows are answered, not dismissed
   }
+  return true;
 }
 
 std::unique_ptr<engine::Scene> MakeStartupScene() {

@@ -3,18 +3,21 @@
 // background and the page, and the start-up component whose start brings the game up.
 #include <memory>
 
-#include "engine/scene/Scene.h"
 #include "games/block/screen/BlockKeys.h"
+#include "shell/GameScene.h"
 
 namespace gb::block {
 
-class StartupScene final : public engine::Scene {
+class StartupScene final : public GameScene {
  public:
-  StartupScene();
+  // Without services the screen talks to the box's own.
+  explicit StartupScene(std::unique_ptr<GameServices> services = nullptr);
 
-  void OnEnter() override;
-  void OnExit() override;
-  void OnKey(const engine::KeyEvent& key) override;
+ protected:
+  void EnterGame() override;
+  GameHooks Hooks() override;
+  bool CloseOwnTopWindow() override;
+  void OnGameKey(const engine::KeyEvent& key) override;
 
  private:
   BlockKeys keys_;

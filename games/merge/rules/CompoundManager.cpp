@@ -335,11 +335,11 @@ bool CompoundManager::BuyRevocationWithCoins() {
 // ---- coins and labels ----
 
 int CompoundManager::Coins() const {
-  return ReadStoredInt(store_, CompoundDefs::CoinKey);
+  return store_.GetStringAsInt(CompoundDefs::CoinKey);
 }
 
 int CompoundManager::BestScore() const {
-  return ReadStoredInt(store_, CompoundDefs::HighestScoreKey);
+  return store_.GetStringAsInt(CompoundDefs::HighestScoreKey);
 }
 
 void CompoundManager::SetCoins(std::int64_t coins) {

@@ -5,19 +5,18 @@
 #include <memory>
 
 #include "core/Random.h"
-#include "engine/scene/Scene.h"
+#include "core/SchedulerTimer.h"
 #include "games/merge/rules/CompoundManager.h"
 #include "games/merge/screen/CompoundScreenView.h"
-#include "games/merge/screen/CompoundShell.h"
 #include "games/merge/screen/CookieCompoundStore.h"
-#include "core/SchedulerTimer.h"
+#include "shell/GameScene.h"
 
 namespace gb {
 
-class CompoundScene final : public engine::Scene {
+class CompoundScene final : public GameScene {
  public:
-  // Without a shell the screen talks to the box's own; without an Rng, the process-wide one.
-  explicit CompoundScene(std::unique_ptr<CompoundShell> shell = nullptr, Rng* rng = nullptr);
+  // Without services the screen talks to the box's own; without an Rng, the process-wide one.
+  explicit CompoundScene(std::unique_ptr<GameServices> services = nullptr, Rng* rng = nullptr);
   ~CompoundScene() override;
 
   // The open screen, or null.
@@ -25,36 +24,33 @@ class CompoundScene final : public engine::Scene {
 
   CompoundManager& Manager() { return *manager_; }
   CompoundScreenView& View() { return *view_; }
-  CompoundShell& Shell() { return *shell_; }
-
-  void OnEnter() override;
-  void OnExit() override;
-  void OnKey(const engine::KeyEvent& key) override;
 
   void OnHomeClick();
   void OnSetClick();
   void OnRankClick();
   void OnShopClick();
 
+ protected:
+  void EnterGame() override;
+  void ExitGame() override;
+  GameHooks Hooks() override;
+  bool CloseOwnTopWindow() override;
+  void OnGameKey(const engine::KeyEvent& key) override;
+  void OnCoinChanged() override { manager_->OnUpdateCoin(); }
+  void OnLanguageChanged() override { manager_->OnUpdateLanguage(); }
+  bool Covered() const override { return view_->BoardCovered(); }
+
  private:
   engine::Node& BuildScreen();
   void WireButtons(engine::Node& screen);
   void WireSwipes(engine::Node& screen);
-  void RegisterHooks();
-  void Subscribe();
-  void Unsubscribe();
-  void OnUpdateCoin();
-  void OnUpdateLanguage();
 
   static inline CompoundScene* inst_ = nullptr;
 
-  std::unique_ptr<CompoundShell> shell_;
   SchedulerTimer timer_;
   CookieCompoundStore store_;
   std::unique_ptr<CompoundScreenView> view_;
   std::unique_ptr<CompoundManager> manager_;
-  bool subscribed_ = false;
-  bool open_ = false;
 };
 
 // For the scene manager: engine::MainScenes().Register("Compound", gb::MakeCompoundScene).

@@ -6,10 +6,10 @@
 #include "engine/scene/NodeTweens.h"
 #include "games/merge/rules/CompoundManager.h"
 #include "games/merge/screen/CompoundGetProp.h"
-#include "games/merge/screen/CompoundShell.h"
 #include "games/merge/screen/RevocationPanel.h"
 #include "games/merge/screen/ScreenParts.h"
 #include "resources/SoundManager.h"
+#include "shell/GameServices.h"
 #include "shell/ShellPanel.h"
 #include "ui/localisation/StringDefs.h"
 
@@ -25,7 +25,7 @@ engine::Node& Required(engine::Node& screen, std::string_view path) {
 
 }  // namespace
 
-CompoundScreenView::CompoundScreenView(engine::Node& screen, CompoundShell& shell, ITimer& timer)
+CompoundScreenView::CompoundScreenView(engine::Node& screen, GameServices& shell, ITimer& timer)
     : screen_(screen),
       popLayer_(Required(screen, "PopLayer")),
       shell_(shell),
@@ -46,7 +46,7 @@ void CompoundScreenView::PlayButtonSound() {
 }
 
 void CompoundScreenView::ShowTip(std::string_view textKey) {
-  shell_.ShowTip(StringDefs::GetString(textKey), popLayer_);
+  shell_.ShowTip(StringDefs::GetString(textKey), &popLayer_);
 }
 
 void CompoundScreenView::ShowRevocationPanel(int propType) {

@@ -9,13 +9,13 @@
 namespace gb {
 
 class CompoundManager;
-class CompoundShell;
+class GameServices;
 class ITimer;
 
 class CompoundScreenView final : public CompoundView {
  public:
   // `screen` is the root of the "Compound" template; panels open in its "PopLayer".
-  CompoundScreenView(engine::Node& screen, CompoundShell& shell, ITimer& timer);
+  CompoundScreenView(engine::Node& screen, GameServices& shell, ITimer& timer);
   // The panels act on the rules, which are made after their view.
   void Attach(CompoundManager& manager) { manager_ = &manager; }
 
@@ -54,7 +54,7 @@ class CompoundScreenView final : public CompoundView {
  private:
   engine::Node& screen_;
   engine::Node& popLayer_;
-  CompoundShell& shell_;
+  GameServices& shell_;
   ITimer& timer_;
   CompoundManager* manager_ = nullptr;
   CompoundTiles tiles_;

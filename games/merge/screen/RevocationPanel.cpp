@@ -9,8 +9,8 @@
 #include "games/merge/rules/CompoundDefs.h"
 #include "games/merge/rules/CompoundManager.h"
 #include "games/merge/screen/CompoundScene.h"
-#include "games/merge/screen/CompoundShell.h"
 #include "games/merge/screen/ScreenParts.h"
+#include "shell/GameServices.h"
 
 namespace gb {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::string_view kCoinPoint = "Compound_Coin_Revocation";
 
 }  // namespace
 
-RevocationPanel* RevocationPanel::Open(CompoundManager& manager, CompoundShell& shell,
+RevocationPanel* RevocationPanel::Open(CompoundManager& manager, GameServices& shell,
                                        engine::Node& parent, int type) {
   engine::Node* root = SpawnCompoundTemplate("RevocationPanel", parent);
   if (root == nullptr) return nullptr;

@@ -11,18 +11,18 @@
 namespace gb {
 
 class CompoundManager;
-class CompoundShell;
+class GameServices;
 
 class RevocationPanel : public engine::Component {
  public:
   static constexpr engine::Color PriceOutline{190, 94, 0, 255};
   static constexpr engine::Color PriceOutlineShort{255, 0, 0, 255};
 
-  RevocationPanel(CompoundManager& manager, CompoundShell& shell)
+  RevocationPanel(CompoundManager& manager, GameServices& shell)
       : manager_(manager), shell_(shell) {}
 
   // Builds the panel over `parent`; null when its template is missing.
-  static RevocationPanel* Open(CompoundManager& manager, CompoundShell& shell, engine::Node& parent,
+  static RevocationPanel* Open(CompoundManager& manager, GameServices& shell, engine::Node& parent,
                                int type);
 
   std::string_view TypeName() const override { return "RevocationPanel"; }
@@ -44,7 +44,7 @@ class RevocationPanel : public engine::Component {
   void ClosePanel();
 
   CompoundManager& manager_;
-  CompoundShell& shell_;
+  GameServices& shell_;
   bool listening_ = false;
 };
 

@@ -45,8 +45,9 @@ void BlockScreenTest::SetUp() {
   ResourceManager::Reset();
   UIComponentTypes::Register();
   MainRng().Seed(20240611);
-  BlockBridge::Set(std::make_unique<FakeBridge>(calls));
-  engine::MainScenes().Register("Startup", MakeStartupScene);
+  engine::MainScenes().Register("Startup", [this] {
+    return std::make_unique<StartupScene>(gb::test::Recording(GameType::Tetris, calls));
+  });
   engine::MainScenes().Register("Home", [] { return std::make_unique<EmptyScene>(); });
   Cookie::InitData();
 }
@@ -58,7 +59,6 @@ void BlockScreenTest::TearDown() {
   engine::MainScheduler().CancelAll();
   engine::MainTweens().KillAll();
   GameDataManager::SetLoad(false);
-  BlockBridge::Set(nullptr);
   SoundManager::ResetInst();
   engine::SetMainPreferences(nullptr);
   engine::SetDataDirectory({});
@@ -106,7 +106,7 @@ GamePageCtrl* BlockScreenTest::Page() {
 }
 
 PlaceShapeItemCtrl* BlockScreenTest::TrayView() {
-  return GameItemCtrl::PlaceShapeCtrl;
+  return GameItemCtrl::PlaceShapeCtrl.Get();
 }
 
 ShapeItemCtrl* BlockScreenTest::Shape(int shapeId) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FakeBridge.h"
 #include "games/block/rules/TetrisGameData.h"
 #include "games/block/screen/BlockUnits.h"
+#include "tests/support/RecordingServices.h"
 
 namespace gb::block::test {
 
@@ -52,7 +52,7 @@ class BlockScreenTest : public ::testing::Test {
   engine::Node* OpenWindow(const std::string& name);
   bool IsOpen(const std::string& name);
 
-  FakeBridge::Calls calls;
+  gb::test::ServicesRecord calls;
   std::filesystem::path dataDir;
 };
 

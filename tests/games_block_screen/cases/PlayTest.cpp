@@ -1,8 +1,9 @@
 // Drops that score, level up and crowd the board; leaving and continuing.
 #include "BlockScreenFixture.h"
-#include "core/Config.h"
 #include "core/EventDefs.h"
 #include "engine/scene/SceneManager.h"
+#include "games/block/rules/BlockEventDefs.h"
+#include "games/block/rules/Config.h"
 #include "games/block/rules/ShapeTray.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
@@ -71,9 +72,10 @@ TEST_F(PlayTest, BlocksLookWorriedOnACrowdedBoardAndCheerUpWhenItClears) {
     EXPECT_TRUE(b->IsLastEmoji());
     EXPECT_TRUE(b->ShownFace().ends_with("_5")) << b->ShownFace();
   }
-  EXPECT_EQ(calls.music.back(), 29);
+  EXPECT_EQ(calls.musicSwitches.back(), 29);
   // With room again the faces go back to their routine.
-  EventManager::Inst().DispatchEvent(EventDefs::EventUpdateShapeEmoji, Config::DangerCount + 1);
+  EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateShapeEmoji,
+                                     Config::DangerCount + 1);
   EXPECT_FALSE(dropped->IsLastEmoji());
   EXPECT_TRUE(dropped->HasFaceRoutine());
 }
@@ -89,7 +91,7 @@ TEST_F(PlayTest, LeavingWritesTheLastGameAndContinuingRestoresBoardTrayAndCounts
   ASSERT_EQ(now.CurScore, 42);
   Leave();
   EXPECT_EQ(Cookie::GetString(CookieDefs::lastGame), "1");
-  EXPECT_GE(calls.gameEnds, 1);
+  EXPECT_GE(calls.Count("gameEnd"), 1);
 
   // The home starts the block puzzle without a question: the screen continues the saved game.
   engine::MainScenes().Load("Startup");

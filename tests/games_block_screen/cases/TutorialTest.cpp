@@ -62,11 +62,11 @@ TEST_F(TutorialTest, TheGamePageButtonsWaitForTheTutorialExceptTheShop) {
   TapNode(&Page()->BtnPause->GetNode());
   TapNode(&Page()->BtnUpdate->GetNode());
   TapNode(&Page()->BtnHome->GetNode());
-  EXPECT_EQ(calls.settings, 0);
-  EXPECT_EQ(calls.backHome, 0);
+  EXPECT_EQ(calls.Count("settings"), 0);
+  EXPECT_EQ(calls.Count("home"), 0);
   EXPECT_FALSE(IsOpen("PropWindow"));
   TapNode(&Page()->CoinButton->GetNode());
-  EXPECT_EQ(calls.shops, 1);
+  EXPECT_EQ(calls.Count("shop"), 1);
 }
 
 }  // namespace

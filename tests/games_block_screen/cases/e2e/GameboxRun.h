@@ -1,6 +1,6 @@
 #pragma once
 // The block puzzle's end-to-end runs use the box's shared helper for running gamebox headless.
-#include "tests/app_e2e/GameboxProcess.h"
+#include "tests/support/GameboxProcess.h"
 
 namespace gb::block::e2e {
 

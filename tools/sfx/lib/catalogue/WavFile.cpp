@@ -20,8 +20,9 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
+// Byte by byte: GCC 12 at -O3 sees a range insert into the reserved vector as an overflow.
 void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
+  for (char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 std::int16_t ToPcm(float sample) {

@@ -1,0 +1,52 @@
+#pragma once
+// One row per game of the box: everything the home, its markers and the shared panels need to know
+// about a game. A new game adds its row here and registers its screen in app/; nothing else in
+// the shell branches on the game.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/SharedTypes.h"
+#include "engine/base/Geometry.h"
+
+namespace gb {
+
+struct MusicCue {
+  std::string_view module;  // empty: no music of its own
+  std::string_view name;
+  float volume = -1.0f;  // not above 0: leave the player's volume as it is
+  bool empty() const { return name.empty(); }
+};
+
+struct GameEntry {
+  GameType type = GameType::None;
+  std::string_view scene{};    // the screen opened by name
+  std::string_view module{};   // resource module of its templates, sprites and sounds
+  std::string_view folder{};   // its source folder under games/
+  std::string_view nameKey{};  // StringKey of the home card's label
+  std::string_view cardArt{};  // the home card's picture
+  engine::Color accent{};      // the game's own colour
+  int homeSlot{};              // position among the home's cards (pages of four)
+  int lookIndex{};             // which dress the shared panels wear: 0 box, 1 merge, 2 sliding
+  std::string_view bestKey{};  // key of the best score; empty when the game keeps none
+  std::optional<AdGameType> adGame{};  // the game named in its rewarded-advert requests
+  std::string_view lastGameCode{};     // written under "lastGame" on leaving; empty: left alone
+  MusicCue gameMusic{};                // looped while the game is open
+  // The block puzzle's music follows how full its board is instead of one track.
+  bool boardMusic = false;
+};
+
+// Every game, in GameType order (None excluded).
+std::span<const GameEntry> GameCatalogue();
+// The row of `type`; null for GameType::None or a type without a row.
+const GameEntry* FindGame(GameType type);
+// The row whose scene is `scene`; null when none.
+const GameEntry* FindGameByScene(std::string_view scene);
+
+// The dress of the shared panels for `type` (0 for the home and any game without a row).
+int LookIndexOf(GameType type);
+
+// The home's own music for this build's channel.
+MusicCue HomeMusic(ChannelType channel);
+
+}  // namespace gb

@@ -1,0 +1,104 @@
+#include "shell/GameScene.h"
+
+#include <map>
+
+#include "core/EventDefs.h"
+#include "engine/base/Log.h"
+#include "persistence/Cookie.h"
+#include "persistence/CookieDefs.h"
+#include "resources/SoundManager.h"
+#include "shell/ShellPanel.h"
+#include "ui/localisation/JsonManager.h"
+#include "ui/manager/UIRoot.h"
+
+namespace gb {
+namespace {
+
+// Root node -> its game scene, so a unit can find the scene it lives in. Never destroyed: the
+// scene manager frees the last scene at exit, after a function-local map would be gone.
+std::map<const engine::Node*, GameScene*>& Scenes() {
+  static auto* scenes = new std::map<const engine::Node*, GameScene*>();
+  return *scenes;
+}
+
+const GameEntry& EntryOrDie(GameType game) {
+  const GameEntry* entry = FindGame(game);
+  if (entry == nullptr) {
+    // A scene for a game without a row is a programming error caught by the catalogue's test.
+    engine::LogError("GameScene: no catalogue row for " + std::string(GameTypeName(game)));
+    static const GameEntry none{};
+    return none;
+  }
+  return *entry;
+}
+
+}  // namespace
+
+GameScene::GameScene(GameType game, std::unique_ptr<GameServices> services)
+    : game_(game),
+      entry_(&EntryOrDie(game)),
+      services_(services ? std::move(services) : MakeBoxServices(game)) {
+  JsonManager::EnsureLoaded();
+  Root().SetSize({engine::kDesignWidth, engine::kDesignHeight});
+  Scenes()[&Root()] = this;
+  listeners_.Add(std::string(EventDefs::EventUpdateCoin), this, &GameScene::OnCoinChanged);
+  listeners_.Add(std::string(EventDefs::EventUpdateLanguage), this, &GameScene::OnLanguageChanged);
+}
+
+GameScene::~GameScene() {
+  if (open_) GameHooks::Clear(game_);
+  listeners_.Clear();
+  Scenes().erase(&Root());
+}
+
+GameScene* GameScene::Of(const engine::Node& node) {
+  const engine::Node* top = &node;
+  while (top->Parent() != nullptr) top = top->Parent();
+  auto it = Scenes().find(top);
+  return it == Scenes().end() ? nullptr : it->second;
+}
+
+UIRoot& GameScene::CreateUiRoot() {
+  return UIRoot::Create(Root());
+}
+
+void GameScene::OnEnter() {
+  if (open_) return;
+  open_ = true;
+  listeners_.Attach();
+  GameHooks::Register(game_, Hooks());
+  EnterGame();
+  if (reportStartEnd_) services_->GameStart();
+  PlayGameMusic();
+}
+
+void GameScene::OnExit() {
+  if (!open_) return;
+  open_ = false;
+  ExitGame();
+  GameHooks::Clear(game_);
+  listeners_.Detach();
+  if (reportStartEnd_) services_->GameEnd();
+  if (!entry_->lastGameCode.empty()) Cookie::SetString(CookieDefs::lastGame, entry_->lastGameCode);
+}
+
+void GameScene::OnKey(const engine::KeyEvent& key) {
+  if (key.name != "Escape") {
+    if (!Covered()) OnGameKey(key);
+    return;
+  }
+  if (ShellPanel::CloseTop() || CloseOwnTopWindow()) return;
+  services_->ShowBackHome();
+}
+
+bool GameScene::Covered() const {
+  return ShellPanel::OpenCount() > 0;
+}
+
+void GameScene::PlayGameMusic() {
+  const MusicCue& music = entry_->gameMusic;
+  if (music.empty()) return;
+  SoundManager::Inst().PlaySound(music.module, music.name, true, music.volume);
+}
+
+}  // namespace gb

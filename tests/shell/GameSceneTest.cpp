@@ -1,0 +1,108 @@
+// The duties every game's scene gets from the base: hooks, listeners, start and end, "lastGame",
+// and the Escape chain (shared panel, the game's own window, the back-home question).
+#include <gtest/gtest.h>
+
+#include "core/EventDefs.h"
+#include "core/EventManager.h"
+#include "persistence/Cookie.h"
+#include "persistence/CookieDefs.h"
+#include "shell/BackHome.h"
+#include "shell/GameScene.h"
+#include "shell/ShellPanel.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace gb::test {
+namespace {
+
+class ProbeScene final : public GameScene {
+ public:
+  ProbeScene(std::unique_ptr<GameServices> services, GameType game)
+      : GameScene(game, std::move(services)) {
+    CreateUiRoot();
+  }
+
+  int coinEvents = 0, languageEvents = 0, ownWindows = 0, keys = 0, entered = 0, exited = 0;
+
+ protected:
+  void EnterGame() override { ++entered; }
+  void ExitGame() override { ++exited; }
+  GameHooks Hooks() override {
+    GameHooks hooks;
+    hooks.currentScore = [] { return 42; };
+    return hooks;
+  }
+  bool CloseOwnTopWindow() override {
+    if (ownWindows == 0) return false;
+    --ownWindows;
+    return true;
+  }
+  void OnGameKey(const engine::KeyEvent&) override { ++keys; }
+  void OnCoinChanged() override { ++coinEvents; }
+  void OnLanguageChanged() override { ++languageEvents; }
+};
+
+class GameSceneTest : public ScreenFixture {
+ protected:
+  ProbeScene& OpenProbe(GameType game = GameType::Compound) {
+    Open("Probe", [this, game] { return std::make_unique<ProbeScene>(Services(game), game); });
+    return Current<ProbeScene>();
+  }
+};
+
+TEST_F(GameSceneTest, WhileOpenTheGamesHooksAndListenersAreInPlace) {
+  ProbeScene& scene = OpenProbe();
+  EXPECT_EQ(scene.entered, 1);
+  EXPECT_EQ(services.Count("gameStart"), 1);
+  ASSERT_TRUE(GameHooks::Of(GameType::Compound).currentScore);
+  EXPECT_EQ(GameHooks::Of(GameType::Compound).currentScore(), 42);
+  EventManager::Inst().DispatchEvent(EventDefs::EventUpdateCoin);
+  EventManager::Inst().DispatchEvent(EventDefs::EventUpdateLanguage);
+  EXPECT_EQ(scene.coinEvents, 1);
+  EXPECT_EQ(scene.languageEvents, 1);
+  EXPECT_EQ(GameScene::Of(scene.Root()), &scene);
+
+  Leave();
+  EXPECT_EQ(services.Count("gameEnd"), 1);
+  EXPECT_FALSE(GameHooks::Of(GameType::Compound).currentScore);
+  EXPECT_EQ(Cookie::GetString(CookieDefs::lastGame), "3");
+  EXPECT_FALSE(EventManager::Inst().HasEvent(EventDefs::EventUpdateCoin));
+}
+
+TEST_F(GameSceneTest, AGameWithoutALastGameCodeLeavesTheMarkerAlone) {
+  Cookie::SetString(CookieDefs::lastGame, "1");
+  OpenProbe(GameType::Jump);
+  Leave();
+  EXPECT_EQ(Cookie::GetString(CookieDefs::lastGame), "1");
+}
+
+TEST_F(GameSceneTest, EscapeClosesTheSharedPanelThenTheGamesWindowThenAsksToGoHome) {
+  ProbeScene& scene = OpenProbe();
+  ASSERT_NE(BackHome::Open(GameType::Compound), nullptr);  // a shared panel
+  scene.ownWindows = 1;
+  Frames(0.1);
+  ASSERT_EQ(ShellPanel::OpenCount(), 1u);
+
+  Key("Escape");
+  Frames(0.1);
+  EXPECT_EQ(ShellPanel::OpenCount(), 0u);
+  EXPECT_EQ(services.Count("home"), 0);
+
+  Key("Escape");  // the game's own window
+  EXPECT_EQ(services.Count("home"), 0);
+
+  Key("Escape");  // nothing left: the back-home question
+  EXPECT_EQ(services.Count("home"), 1);
+}
+
+TEST_F(GameSceneTest, KeysDoNotReachTheGameUnderASharedPanel) {
+  ProbeScene& scene = OpenProbe();
+  Key("Left");
+  EXPECT_EQ(scene.keys, 1);
+  BackHome::Open(GameType::Compound);
+  Frames(0.1);
+  Key("Left");
+  EXPECT_EQ(scene.keys, 1);
+}
+
+}  // namespace
+}  // namespace gb::test
