@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libfontconfig-dev libharfbuzz-dev libfreetype-dev
+  libsqlite3-dev libfontconfig-dev libharfbuzz-dev libfreetype-dev libicu-dev
   nlohmann-json3-dev libcli11-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk

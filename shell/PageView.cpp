@@ -29,9 +29,16 @@ float PageView::PageWidth() const {
   return std::max(GetNode().Size().x, 1.0f);
 }
 
+namespace {
+// How far a finger goes sideways on a card before the drag is the list's, design units.
+constexpr float kSwipeStart = 24;
+}  // namespace
+
 void PageView::OnAdded() {
   GetNode().SetClipChildren(true);
   auto& drag = GetNode().GetOrAdd<engine::DragArea>();
+  // A swipe pages wherever it starts, a card included; a tap still opens the card.
+  drag.SetTakesSidewaysDragsAfter(kSwipeStart);
   drag.onPress = [this](const engine::TouchEvent&) {
     pressTime_ = engine::MainScheduler().Now();
     if (tween_ != 0) engine::MainTweens().Kill(tween_);

@@ -1,7 +1,8 @@
 #pragma once
 // A horizontally paged list: the node's box is the viewport (clipped), its child "Pages" holds one
 // child per page, laid out a viewport's width apart. A drag past a sixth of the width, or a quick
-// flick, turns the page; shorter drags spring back.
+// flick, turns the page; shorter drags spring back. A drag that starts on a card becomes the
+// list's once it has gone a little way sideways (the card's click is cancelled).
 #include <functional>
 #include <string_view>
 

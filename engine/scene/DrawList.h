@@ -29,6 +29,9 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   bool wrap = false;  // wrap inside the box width
   float lineSpacing = 1.0f;
+  // The box the text is fitted into, in design units (shrunk, then wrapped; see engine/text
+  // TextFit); zero: no limit. A label records its node's box here.
+  Vec2 box;
 };
 
 struct DrawCommand {

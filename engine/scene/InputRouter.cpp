@@ -1,6 +1,7 @@
 #include "engine/scene/InputRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/Node.h"
@@ -93,12 +94,44 @@ bool InputRouter::Press(Vec2 design, int touchId) {
   if (target == nullptr) return false;
   captured_ = target->Handle();
   handlers_ = LiveHandlers(*target);
+  FindSidewaysTaker(*target);
   Dispatch(Phase::Press, design, captured_, handlers_);
+  return true;
+}
+
+void InputRouter::FindSidewaysTaker(Node& pressed) {
+  sidewaysTaker_ = {};
+  sidewaysAfter_ = 0;
+  for (Node* n = pressed.Parent(); n != nullptr; n = n->Parent()) {
+    for (TouchHandler* h : LiveHandlers(*n)) {
+      if (h->TakesSidewaysDragsAfter() > 0) {
+        sidewaysTaker_ = n->Handle();
+        sidewaysAfter_ = h->TakesSidewaysDragsAfter();
+        return;
+      }
+    }
+  }
+}
+
+bool InputRouter::HandOverSideways(Vec2 design) {
+  Node* taker = sidewaysTaker_.Get();
+  if (taker == nullptr || !taker->IsActiveInHierarchy()) return false;
+  const Vec2 d = design - pressAt_;
+  if (std::fabs(d.x) < sidewaysAfter_ || std::fabs(d.x) <= std::fabs(d.y)) return false;
+  sidewaysTaker_ = {};
+  NodeHandle was = std::move(captured_);
+  std::vector<TouchHandler*> wasHandlers = std::move(handlers_);
+  CancelHandlers(was, wasHandlers);
+  captured_ = taker->Handle();
+  handlers_ = LiveHandlers(*taker);
+  last_ = pressAt_;
+  Dispatch(Phase::Press, pressAt_, captured_, handlers_);
   return true;
 }
 
 void InputRouter::Move(Vec2 design, int touchId) {
   if (!touching_ || touchId != touchId_) return;
+  HandOverSideways(design);
   Dispatch(Phase::Move, design, captured_, handlers_);
 }
 
@@ -122,6 +155,7 @@ void InputRouter::EndTouch() {
   touching_ = false;
   captured_ = {};
   handlers_.clear();
+  sidewaysTaker_ = {};
 }
 
 void InputRouter::CancelHandlers(const NodeHandle& target,

@@ -7,7 +7,8 @@
 // Opacity does not matter: an invisible node still takes touches until it is made inactive.
 // Moves and the release go to the node that took the press. The first touch wins: presses with
 // another id are ignored until it ends; a second press with the same id means its release was lost,
-// so the old touch is cancelled first.
+// so the old touch is cancelled first. An ancestor whose handler takes sideways drags (a paged
+// list) takes the touch over once it has gone far enough sideways.
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,9 @@ class InputRouter {
     handlers_.clear();
   }
   std::vector<TouchHandler*> LiveHandlers(Node& node) const;
+  // The nearest ancestor of the pressed node that takes sideways drags, and from how far.
+  void FindSidewaysTaker(Node& pressed);
+  bool HandOverSideways(Vec2 design);
 
   Roots roots_;
   bool touching_ = false;
@@ -54,6 +58,8 @@ class InputRouter {
   Vec2 last_;
   NodeHandle captured_;
   std::vector<TouchHandler*> handlers_;
+  NodeHandle sidewaysTaker_;
+  float sidewaysAfter_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/scene/Redraw.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ void Label::Record(const DrawCommand& base, DrawList& out) const {
   DrawCommand& c = out.emplace_back(base);
   c.kind = DrawCommand::Kind::Text;
   c.text = style_;
+  c.text.box = {std::fabs(base.size.x), std::fabs(base.size.y)};
   c.color = color_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Text in the node's box; wrapping, when on, happens inside the box width.
+// Text in the node's box: fitted into it (shrunk to a floor first, then wrapped between words; a
+// label marked to wrap wraps first).
 #include <string>
 #include <string_view>
 

@@ -27,6 +27,13 @@ class TouchHandler : public Component {
   // Per point, so a mask can let touches through its see-through hole only.
   virtual bool PassesThrough(Vec2 design) const;
 
+  // A sideways drag that began on a node below this one becomes this handler's once the finger
+  // has gone `designDistance` sideways (and more sideways than up or down): the node below hears
+  // a cancel (a button does not click), this one a press where the touch began and the moves
+  // from then on. 0: never (the default).
+  float TakesSidewaysDragsAfter() const { return takeSidewaysAfter_; }
+  void SetTakesSidewaysDragsAfter(float designDistance) { takeSidewaysAfter_ = designDistance; }
+
  protected:
   friend class InputRouter;
   virtual void OnPress(const TouchEvent& e);
@@ -37,6 +44,7 @@ class TouchHandler : public Component {
 
  private:
   bool passThrough_ = false;
+  float takeSidewaysAfter_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -8,13 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxCachedTexts = 600;
-
-bool IsBreakAnywhere(char32_t cp) {
-  return (cp >= 0x0E00 && cp <= 0x0E7F) ||  // Thai: no spaces between words
-         (cp >= 0x3000 && cp <= 0x9FFF) ||  // CJK symbols, kana, ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
-}
+// A line's glyphs, accents and descenders included, in ems.
+constexpr float kInkHeight = 1.2f;
 
 bool IsThaiCombining(char32_t cp) {
   return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E);
@@ -31,6 +27,10 @@ std::string CacheKey(const TextStyle& style, int pixelSize, int wrapWidth) {
   key += '|';
   key += std::to_string(static_cast<int>(style.lineSpacing * 100));
   key += '|';
+  key += std::to_string(static_cast<int>(style.box.x * 10));
+  key += 'x';
+  key += std::to_string(static_cast<int>(style.box.y * 10));
+  key += '|';
   key += style.utf8;
   return key;
 }
@@ -44,6 +44,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 TextRenderer::~TextRenderer() {
   Clear();
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : measuring_) TTF_CloseFont(font.first);
 }
 
 void TextRenderer::Clear() {
@@ -65,79 +66,98 @@ TTF_Font* TextRenderer::FontFor(const FontFace& face, int pixelSize) {
   return font;
 }
 
+TTF_Font* TextRenderer::MeasuringFontFor(const FontFace& face, int pixelSize) {
+  auto key = std::make_pair(face.path, face.index);
+  auto it = measuring_.find(key);
+  if (it == measuring_.end()) {
+    TTF_Font* own = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+    if (!own) return FontFor(face, pixelSize);
+    if (face.family == "Noto Sans Thai") TTF_SetFontScriptName(own, "Thai");
+    it = measuring_.emplace(key, std::make_pair(own, pixelSize)).first;
+  }
+  auto& [font, size] = it->second;
+  if (size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
+  return size == pixelSize ? font : FontFor(face, pixelSize);
+}
+
+TextRenderer::Line TextRenderer::ToRuns(const std::vector<FontFace>& chain,
+                                        std::u32string_view text) {
+  Line line;
+  for (char32_t cp : text) {
+    int face = FaceForCodepoint(chain, cp);
+    if (face < 0) face = 0;
+    // Combining marks stay with their base character's face so shaping sees them together.
+    if (!line.empty() && (IsThaiCombining(cp) || face == line.back().face)) {
+      line.back().text.push_back(cp);
+    } else {
+      line.push_back({face, std::u32string(1, cp)});
+    }
+  }
+  return line;
+}
+
 int TextRenderer::LineWidth(const std::vector<FontFace>& chain, const Line& line, int pixelSize) {
   int total = 0;
   for (const Run& run : line) {
-    TTF_Font* font = FontFor(chain[static_cast<std::size_t>(run.face)], pixelSize);
+    TTF_Font* font = MeasuringFontFor(chain[static_cast<std::size_t>(run.face)], pixelSize);
     int w = 0, h = 0;
     if (font && TTF_SizeUTF8(font, EncodeUtf8(run.text).c_str(), &w, &h) == 0) total += w;
   }
   return total;
 }
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(const TextStyle& style, int pixelSize,
-                                                     int wrapWidth) {
-  const auto& chain = FontChainForLanguage(style.language, style.bold);
-  std::vector<Line> lines;
-  if (chain.empty()) return lines;
-
-  auto toLine = [&](const std::u32string& text) {
-    Line line;
-    for (char32_t cp : text) {
-      int face = FaceForCodepoint(chain, cp);
-      if (face < 0) face = 0;
-      // Combining marks stay with their base character's face so shaping sees them together.
-      if (!line.empty() && (IsThaiCombining(cp) || face == line.back().face)) {
-        line.back().text.push_back(cp);
-      } else {
-        line.push_back({face, std::u32string(1, cp)});
-      }
-    }
-    return line;
-  };
-
-  std::u32string all = DecodeUtf8(style.utf8);
-  std::u32string paragraph;
-  auto flushParagraph = [&] {
-    if (wrapWidth <= 0 || paragraph.empty()) {
-      lines.push_back(toLine(paragraph));
-      paragraph.clear();
-      return;
-    }
-    std::size_t start = 0;
-    while (start < paragraph.size()) {
-      std::size_t lastBreak = std::u32string::npos;
-      std::size_t end = start;
-      while (end < paragraph.size()) {
-        std::u32string candidate = paragraph.substr(start, end - start + 1);
-        if (end > start && LineWidth(chain, toLine(candidate), pixelSize) > wrapWidth) break;
-        char32_t cp = paragraph[end];
-        if (cp == U' ')
-          lastBreak = end + 1;
-        else if (IsBreakAnywhere(cp) &&
-                 !(end + 1 < paragraph.size() && IsThaiCombining(paragraph[end + 1])))
-          lastBreak = end + 1;
-        ++end;
-      }
-      if (end < paragraph.size() && lastBreak != std::u32string::npos && lastBreak > start)
-        end = lastBreak;
-      std::u32string piece = paragraph.substr(start, end - start);
-      while (!piece.empty() && piece.back() == U' ') piece.pop_back();
-      lines.push_back(toLine(piece));
-      start = end;
-      while (start < paragraph.size() && paragraph[start] == U' ') ++start;
-    }
-    paragraph.clear();
-  };
-  for (char32_t cp : all) {
-    if (cp == U'\n') {
-      flushParagraph();
-    } else if (cp != U'\r') {
-      paragraph.push_back(cp);
-    }
+// Measures with the language's chain: each run in the face that has its characters.
+class TextRenderer::Measurer final : public TextMeasure {
+ public:
+  Measurer(TextRenderer& owner, const std::vector<FontFace>& chain)
+      : owner_(owner), chain_(chain) {}
+  int Width(std::u32string_view line, int pixelSize) override {
+    return owner_.LineWidth(chain_, ToRuns(chain_, line), pixelSize);
   }
-  flushParagraph();
-  return lines;
+  int LineSkip(int pixelSize) override {
+    TTF_Font* f = owner_.MeasuringFontFor(chain_.front(), pixelSize);
+    return f ? TTF_FontLineSkip(f) : pixelSize;
+  }
+  // The height a line's glyphs take: the em and the marks above and below it, not the face's
+  // whole ascent and descent (Noto's reach a third of an em past any letter).
+  int LineHeight(int pixelSize) override {
+    TTF_Font* f = owner_.MeasuringFontFor(chain_.front(), pixelSize);
+    const int ink = static_cast<int>(std::lround(pixelSize * kInkHeight));
+    return f ? std::min(TTF_FontHeight(f), ink) : ink;
+  }
+
+ private:
+  TextRenderer& owner_;
+  const std::vector<FontFace>& chain_;
+};
+
+FittedText TextRenderer::Fit(const TextStyle& style, int pixelSize, int wrapWidth) {
+  const auto& chain = FontChainForLanguage(style.language, style.bold);
+  if (chain.empty() || pixelSize <= 0) return {};
+  Measurer measure(*this, chain);
+  const std::u32string text = DecodeUtf8(style.utf8);
+  FitRequest request;
+  request.text = text;
+  request.language = style.language;
+  request.pixelSize = pixelSize;
+  request.wrap = style.wrap;
+  request.lineSpacing = style.lineSpacing;
+  if (style.box.x > 0 || style.box.y > 0) {
+    // The box scales with the text: pixels per design unit are the pixel size over the size.
+    const float scale = style.size > 0 ? static_cast<float>(pixelSize) / style.size : 1.0f;
+    request.boxWidth = static_cast<int>(std::floor(style.box.x * scale + 0.5f));
+    request.boxHeight = static_cast<int>(std::floor(style.box.y * scale + 0.5f));
+    return FitText(request, measure);
+  }
+  // No box: the lines the caller's width allows, at the size asked for.
+  FittedText t;
+  t.pixelSize = pixelSize;
+  t.lines = WrapText(text, style.language, wrapWidth > 0 ? wrapWidth : 1 << 20, pixelSize, measure);
+  for (const auto& line : t.lines) t.width = std::max(t.width, measure.Width(line, pixelSize));
+  const int skip = std::max(1, static_cast<int>(measure.LineSkip(pixelSize) * style.lineSpacing));
+  t.height = skip * static_cast<int>(std::max<std::size_t>(t.lines.size(), 1) - 1) +
+             measure.LineHeight(pixelSize);
+  return t;
 }
 
 SDL_Surface* TextRenderer::Compose(const TextStyle& style, const std::vector<Line>& lines,
@@ -191,7 +211,12 @@ RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wra
     ages_.splice(ages_.begin(), ages_, it->second.age);
     return it->second.text;
   }
-  SDL_Surface* surface = Compose(style, Layout(style, pixelSize, wrapWidth), pixelSize);
+  const auto& chain = FontChainForLanguage(style.language, style.bold);
+  if (chain.empty()) return {};
+  const FittedText fitted = Fit(style, pixelSize, wrapWidth);
+  std::vector<Line> lines;
+  for (const auto& line : fitted.lines) lines.push_back(ToRuns(chain, line));
+  SDL_Surface* surface = Compose(style, lines, fitted.pixelSize);
   if (!surface) return {};
   RenderedText result;
   result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -213,7 +238,7 @@ RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wra
 }
 
 SDL_Point TextRenderer::Measure(const TextStyle& style, int pixelSize, int wrapWidth) {
-  RenderedText t = Render(style, pixelSize, wrapWidth);
+  const FittedText t = Fit(style, pixelSize, wrapWidth);
   return {t.width, t.height};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns text into textures: per-language font chains (engine/text), HarfBuzz shaping through
-// SDL_ttf, runs split by the face that has each character, word wrapping, and a cache of the
-// rendered results (rendered white; the renderer tints).
+// SDL_ttf, runs split by the face that has each character, the text fitted into its box
+// (engine/text TextFit), and a cache of the rendered results (rendered white; the renderer tints).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/scene/DrawList.h"
 #include "engine/text/FontChoice.h"
+#include "engine/text/TextFit.h"
 
 namespace engine {
 
@@ -22,15 +23,20 @@ struct RenderedText {
 
 class TextRenderer {
  public:
+  // `renderer` may be null for a renderer that only lays text out (Fit).
   explicit TextRenderer(SDL_Renderer* renderer);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // `pixelSize`: the font's pixel height; `wrapWidth`: pixels (0 = no wrapping).
+  // `pixelSize`: the font's pixel height at the style's size; `wrapWidth`: pixels (0 = no
+  // wrapping), used when the style has no box. With a box (design units, scaled like the size)
+  // the text is fitted into it.
   RenderedText Render(const TextStyle& style, int pixelSize, int wrapWidth);
   // Pixel size of the text without making a texture.
   SDL_Point Measure(const TextStyle& style, int pixelSize, int wrapWidth);
+  // The lines and size Render draws.
+  FittedText Fit(const TextStyle& style, int pixelSize, int wrapWidth);
 
   void Clear();
 
@@ -40,14 +46,18 @@ class TextRenderer {
     std::u32string text;
   };
   using Line = std::vector<Run>;
+  class Measurer;
 
   TTF_Font* FontFor(const FontFace& face, int pixelSize);
-  std::vector<Line> Layout(const TextStyle& style, int pixelSize, int wrapWidth);
+  TTF_Font* MeasuringFontFor(const FontFace& face, int pixelSize);
+  static Line ToRuns(const std::vector<FontFace>& chain, std::u32string_view text);
   int LineWidth(const std::vector<FontFace>& chain, const Line& line, int pixelSize);
   SDL_Surface* Compose(const TextStyle& style, const std::vector<Line>& lines, int pixelSize);
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  // One font per face for measuring, resized as needed, so fitting does not open a face per size.
+  std::map<std::pair<std::string, int>, std::pair<TTF_Font*, int>> measuring_;
   struct CacheEntry {
     RenderedText text;
     std::list<std::string>::iterator age;

@@ -2,56 +2,62 @@
 
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "engine/base/Geometry.h"
 #include "engine/base/AtomicFile.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
+#include "engine/sdl/WindowPlacement.h"
 
 namespace engine {
 namespace {
 
-struct Placement {
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 0, h = 0;
-};
-
-// Portrait canvas at 85% of the usable display height.
+// Portrait canvas at 85% of the usable display height, centred.
 Placement DefaultPlacement() {
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
   Placement p;
   p.h = static_cast<int>(usable.h * 0.85);
   p.w = static_cast<int>(p.h * kDesignWidth / kDesignHeight);
+  p.x = usable.x + (usable.w - p.w) / 2;
+  p.y = usable.y + (usable.h - p.h) / 2;
   return p;
 }
 
-bool OnSomeDisplay(const Placement& p) {
+std::vector<DisplayArea> UsableDisplays() {
+  std::vector<DisplayArea> out;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect b;
-    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
-    SDL_Rect title{p.x, p.y, std::max(p.w, 1), 40};
-    SDL_Rect overlap;
-    if (SDL_IntersectRect(&title, &b, &overlap) && overlap.w >= 100) return true;
+    if (SDL_GetDisplayUsableBounds(i, &b) == 0) out.push_back({b.x, b.y, b.w, b.h});
   }
-  return false;
+  return out;
 }
 
-// The remembered placement, if the file holds a sane one; anything else falls back to the default.
-Placement LoadPlacement(const std::filesystem::path& file) {
-  Placement def = DefaultPlacement();
-  if (file.empty()) return def;
-  std::ifstream in(file);
-  if (!in) return def;
-  try {
-    nlohmann::json j = nlohmann::json::parse(in);
-    Placement p{j.at("x").get<int>(), j.at("y").get<int>(), j.at("w").get<int>(),
-                j.at("h").get<int>()};
-    if (p.w < 200 || p.h < 300 || p.w > 16384 || p.h > 16384 || !OnSomeDisplay(p)) return def;
-    return p;
-  } catch (const std::exception& e) {
-    LogError("window placement ignored (" + file.string() + "): " + e.what());
-    return def;
-  }
+// The remembered placement, if the file holds a sane one; anything else is logged and ignored.
+std::optional<Placement> LoadPlacement(const std::filesystem::path& file) {
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string why;
+  std::optional<Placement> p = ParsePlacement(text.str(), why);
+  if (!p) LogError("window placement ignored (" + file.string() + "): " + why);
+  return p;
+}
+
+// Where to ask for the window so its client area lands on `p`: window managers place the frame's
+// corner where a new window asks to be, so the frame as it was last time is taken off (without
+// that every launch would creep by the title bar's height). Moved onto a display first if it
+// would lie partly off them all.
+Placement CreationPlace(const Placement& saved) {
+  const Placement p = OntoNearestDisplay(saved, UsableDisplays());
+  if (!(p == saved))
+    LogInfo("window moved onto the screen: " + PlacementJson(saved) + " -> " + PlacementJson(p));
+  return {p.x - p.frame.left, p.y - p.frame.top, p.w, p.h, p.frame};
 }
 
 }  // namespace
@@ -73,12 +79,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   w->stateFile_ = options.stateFile;
 
   Placement p;
+  std::optional<Placement> saved;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.headless) {
-    p = {0, 0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)};
+    p = {0, 0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight), {}};
     flags |= SDL_WINDOW_HIDDEN;
   } else {
-    p = LoadPlacement(options.stateFile);
+    saved = LoadPlacement(options.stateFile);
+    p = saved ? CreationPlace(*saved) : DefaultPlacement();
     flags |= SDL_WINDOW_RESIZABLE;
   }
   w->window_ = SDL_CreateWindow(options.title, p.x, p.y, p.w, p.h, flags);
@@ -114,11 +122,13 @@ void Window::SaveState() const {
   if (headless_ || stateFile_.empty()) return;
   Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  // The client area's place, and the frame around it that the next launch allows for.
   Placement p;
   SDL_GetWindowPosition(window_, &p.x, &p.y);
   SDL_GetWindowSize(window_, &p.w, &p.h);
-  nlohmann::json j = {{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}};
-  WriteFileAtomic(stateFile_, j.dump());
+  FrameSize& f = p.frame;
+  if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) f = {};
+  WriteFileAtomic(stateFile_, PlacementJson(p));
 }
 
 SDL_FPoint Window::ToOutputPixels(float wx, float wy) const {

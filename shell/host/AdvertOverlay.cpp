@@ -101,6 +101,8 @@ void AdvertOverlay::Build() {
 void AdvertOverlay::Tick() {
   left_ = std::max(left_ - 1, 0);
   ShowCount();
+  // A real host takes its advert down when it has run; the player never has to find the X.
+  if (Finished()) ClosePanel();
 }
 
 void AdvertOverlay::ShowCount() {
@@ -118,14 +120,6 @@ void AdvertOverlay::ShowCount() {
         left_ > 0 ? hosttext::WithSeconds(rewarded ? Line::RewardIn : Line::AdvertEndsIn, left_)
                   : (rewarded ? hosttext::Get(Line::RewardEarned) : std::string());
     look::SetPlainText(*n->Get<engine::Label>(), std::move(text));
-  }
-  if (left_ <= 0) {
-    if (engine::Node* close = root.Find("Content/Close")) {
-      engine::RunTween(
-          *close, engine::tw::Repeat(engine::tw::Sequence({engine::ScaleTo(*close, 1.15f, 0.35),
-                                                           engine::ScaleTo(*close, 1.0f, 0.35)}),
-                                     -1));
-    }
   }
 }
 

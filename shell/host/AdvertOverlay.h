@@ -1,7 +1,7 @@
 #pragma once
 // The desktop host's stand-in advert: a full-screen panel with a bouncing friend, a count-down and
-// a close button. Closed after the count-down ran out it counts as watched; closed before, as
-// closed early (a rewarded advert then pays nothing).
+// a close button. When the count-down runs out it closes by itself and counts as watched; closed
+// before, it counts as closed early (a rewarded advert then pays nothing).
 #include <functional>
 #include <string_view>
 

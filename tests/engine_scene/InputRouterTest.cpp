@@ -257,5 +257,49 @@ TEST_F(InputRouterTest, TogglesInAGroupKeepOneOn) {
   EXPECT_EQ(group.Toggles().size(), 2u);
 }
 
+// A list that pages sideways takes over a drag begun on one of its cards once it has gone far
+// enough sideways; the card then never clicks. A tap, a short wobble or an upward drag stays the
+// card's.
+TEST_F(InputRouterTest, ASidewaysDragOnACardBecomesTheListsAndCancelsTheClick) {
+  struct Case {
+    const char* what;
+    std::vector<Vec2> moves;  // after a press at the card's centre, released at the last
+    bool clicked;
+    int listDrags;
+  } cases[] = {
+      {"tap", {{0, 0}}, true, 0},
+      {"a wobble under the threshold", {{10, 4}, {-12, 0}, {0, 0}}, true, 0},
+      {"up and down", {{5, 60}, {8, 90}}, false, 0},  // released outside: no click, no paging
+      {"sideways past the threshold", {{10, 0}, {40, 5}, {-120, 10}}, false, 2},
+  };
+  for (const Case& c : cases) {
+    Node list{"list"};
+    Node& viewport = Box(list, "viewport", {0, 0}, {750, 600});
+    auto& drag = viewport.Add<DragArea>();
+    drag.SetTakesSidewaysDragsAfter(24);
+    int presses = 0, drags = 0, releases = 0;
+    Vec2 pressedAt{99, 99};
+    drag.onPress = [&](const TouchEvent& e) {
+      ++presses;
+      pressedAt = e.design;
+    };
+    drag.onDrag = [&](const TouchEvent&) { ++drags; };
+    drag.onRelease = [&](const TouchEvent&) { ++releases; };
+    int clicked = 0;
+    Box(viewport, "card", {0, 0}, {200, 60}).Add<Button>([&] { ++clicked; });
+    InputRouter r{list};
+    ASSERT_TRUE(r.Press({0, 0}));
+    for (Vec2 m : c.moves) r.Move(m);
+    r.Release(c.moves.back());
+    EXPECT_EQ(clicked, c.clicked ? 1 : 0) << c.what;
+    EXPECT_EQ(drags, c.listDrags) << c.what;
+    if (c.listDrags > 0) {
+      EXPECT_EQ(presses, 1) << c.what;
+      EXPECT_EQ(releases, 1) << c.what;
+      EXPECT_EQ(pressedAt, (Vec2{0, 0})) << "the list hears where the touch began";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -201,5 +201,22 @@ TEST(TetrisGameData, ASavedDeadEndEndsAgainWhenContinued) {
   EXPECT_EQ(rig.events.gameOvers.size(), 1u);
 }
 
+// A used prop is kept at once, as a drop is: a return continues without the smashed blocks and
+// with the refreshed tray, never with what was there before.
+TEST(TetrisGameData, EveryPropUseIsSavedAtOnce) {
+  BlockRig rig;
+  rig.StartWith(Picture({"###", "###"}), {kSquare, kBar3, kSquare3});
+  rig.board.UpdatePropTime(2, 1, 0);  // the page's counts after paying for a hammer
+  rig.board.PropRemove({1, 0});
+  auto record = TetrisGameData::FromJson(rig.store.saved.value());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->MapData.size(), 0u) << "the hammer's square is empty in the saved game";
+  EXPECT_EQ(record->HammerCount, 2);
+  EXPECT_EQ(Continue(*rig.store.saved), Snap(rig.board));
+
+  rig.Tray().OnEventPropTimes(PropType::Update, GetRewardType::Coin);
+  EXPECT_EQ(Continue(*rig.store.saved), Snap(rig.board)) << "the refreshed tray is what returns";
+}
+
 }  // namespace
 }  // namespace gb::block::test

@@ -121,9 +121,8 @@ TEST(CompoundEndToEnd, PlayUndoQuitAndContinueFromTheHome) {
     EXPECT_EQ(prefs.GetString("lastGame"), "3");
   }
 
-  // Second launch: close the splash advert, choose the game again and answer "continue".
-  std::ofstream(dir / "continue.txt") << "3.5 press 85 105\n3.55 release 85 105\n"
-                                         "4.5 press 540 860\n4.55 release 540 860\n"
+  // Second launch: the splash advert ends by itself; choose the game again and answer "continue".
+  std::ofstream(dir / "continue.txt") << "4.5 press 540 860\n4.55 release 540 860\n"
                                          "5.3 press 525 817\n5.35 release 525 817\n"
                                          "6.7 key Ctrl+Z\n";
   const auto again = e2e::RunGamebox(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ScreenFixture.h"
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
@@ -78,6 +80,29 @@ TEST_F(CompoundScreenTest, MergedTilePopsWhenTheSlidingTileArrives) {
   Frames(0.12);
   EXPECT_EQ(tile->Find("Num")->Get<engine::Label>()->Text(), "4");
   EXPECT_LT(tile->Scale().x, 0.95f);  // popping from 0.6
+  Frames(0.3);
+  ExpectTilesMatchBoard();
+}
+
+// A move's new tile may land in a cell another tile is leaving: it stays hidden until the slides
+// end and only then pops in.
+TEST_F(CompoundScreenTest, NewTilePopsInWhenTheSlideEnds) {
+  SaveGame({0, 3, {{3, 0, 2}}});  // row 0: _ _ _ 2
+  Open(1, true);
+  std::set<TileId> before;
+  for (const BlockNumber& t : Manager().Board().Tiles()) before.insert(t.Id);
+  Key("Left");
+  TileId added = 0;
+  for (const BlockNumber& t : Manager().Board().Tiles())
+    if (!before.count(t.Id)) added = t.Id;
+  ASSERT_NE(added, 0) << "the move adds a tile";
+  engine::Node* tile = Scene().View().Tiles().TileNode(added);
+  ASSERT_NE(tile, nullptr);
+  Frames(0.1);
+  EXPECT_EQ(tile->Scale().x, 0.0f) << "hidden while the slide runs";
+  Frames(0.15);
+  EXPECT_GT(tile->Scale().x, 0.0f) << "popping once the slide ended";
+  EXPECT_LT(tile->Scale().x, 0.95f);
   Frames(0.3);
   ExpectTilesMatchBoard();
 }

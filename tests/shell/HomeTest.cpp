@@ -180,4 +180,31 @@ TEST_F(Home, ThePageOfTheChosenGameIsShownOnTheWayBack) {
   EXPECT_EQ(HomeManager::Inst()->View().pageView->CurrentPage(), 1);
 }
 
+// "Swipe for more games" holds wherever the swipe starts: a drag that begins on a card pages and
+// opens nothing; a tap on the same card still opens its game.
+TEST_F(Home, ASwipeThatStartsOnACardPagesAndATapStillOpensIt) {
+  RegisterGame("Compound");
+  Open("Home");
+  Run(2.0);  // the cards have flown in
+  engine::Node& card = HomeManager::Inst()->View().GameButton[3]->GetNode();
+  const engine::Vec2 at = card.WorldPosition();
+  engine::InputRouter& input = engine::MainScenes().Input();
+  ASSERT_EQ(input.HitTest(at), &card);
+  ASSERT_TRUE(input.Press(at));
+  for (float dx = -20; dx >= -300; dx -= 40) {
+    input.Move({at.x + dx, at.y + 3});
+    Frame();
+  }
+  input.Release({at.x - 300, at.y + 3});
+  Run(1.0);
+  EXPECT_EQ(HomeManager::Inst()->View().pageView->CurrentPage(), 1);
+  EXPECT_EQ(engine::MainScenes().CurrentName(), "Home") << "the swipe opened the card";
+
+  HomeManager::Inst()->View().pageView->ScrollToPage(0, false);
+  ASSERT_TRUE(input.Press(at));
+  input.Release(at);
+  Run(2.0);
+  EXPECT_EQ(engine::MainScenes().CurrentName(), "Compound");
+}
+
 }  // namespace

@@ -190,6 +190,8 @@ void BlockBoard::PropRemove(Cell pos) {
     }
   }
   CheckEmoji();
+  // A used prop is kept like a drop: leaving now must not bring the smashed blocks back.
+  SaveData();
   tray_->CheckGameOver();
 }
 

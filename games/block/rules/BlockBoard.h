@@ -64,7 +64,7 @@ class BlockBoard {
   // it ("EventPlaceShapeAfter") and the game is saved.
   void OnEventPlaceShape(const PlaceShapeData& data);
   // The hammer: the occupied cells of the 3 x 3 square around pos, clipped at the edges, empty
-  // at once and their blocks burst shortly after. No points, no save.
+  // at once and their blocks burst shortly after. No points; the game is saved at once.
   void PropRemove(Cell pos);
   // Normal colours again after the game-over greying (play resumes).
   void RefreshShape();

@@ -35,5 +35,11 @@ inline constexpr int kSingleSquareEntry = 0;
 inline constexpr std::array<float, kTraySize> kTraySlotX = {0.8f, 4.5f, 8.2f};
 inline constexpr float kTraySlotY = -2.6f;
 inline constexpr float kTrayScale = 0.6f;
+// The room a waiting shape has around its slot's point, in cells: sideways to the next slot, up to
+// the board's lower edge and down to the prop buttons' tops (the same on every screen, since the
+// buttons and the board scale together), less a small margin.
+inline constexpr float kTraySlotHalfWidth = 1.7f;
+inline constexpr float kTrayRoomAbove = 2.0f;
+inline constexpr float kTrayRoomBelow = 1.2f;
 
 }  // namespace gb::block

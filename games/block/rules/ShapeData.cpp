@@ -1,5 +1,6 @@
 #include "games/block/rules/ShapeData.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace gb::block {
@@ -24,6 +25,23 @@ ShapeData MakeShapeData(const ShapeConfigData& config, int shapeId, const ShapeE
 int TraySlot(const ShapeData& shape) {
   if (shape.InitPos >= 0 && shape.InitPos < kTraySize) return shape.InitPos;
   return ((shape.ShapeId % kTraySize) + kTraySize) % kTraySize;
+}
+
+float TrayScale(const ShapeData& shape) {
+  float scale = kTrayScale;
+  // How far (in cells) the shape reaches past its anchor, when that limits it to `room`.
+  auto limit = [&scale](float reach, float room) {
+    if (reach > 0) scale = std::min(scale, room / reach);
+  };
+  for (const ShapeBlockData& b : shape.LstShapeBlock) {
+    // Each block reaches half a cell past its centre.
+    const float x = static_cast<float>(b.X), y = static_cast<float>(b.Y);
+    limit(0.5f - x, kTraySlotHalfWidth);
+    limit(x + 0.5f, kTraySlotHalfWidth);
+    limit(0.5f - y, kTrayRoomBelow);
+    limit(y + 0.5f, kTrayRoomAbove);
+  }
+  return scale;
 }
 
 std::vector<Cell> CellsUnder(const ShapeData& shape, double x, double y) {

@@ -43,6 +43,9 @@ ShapeData MakeShapeData(const ShapeConfigData& config, int shapeId, const ShapeE
 
 // The tray slot a waiting shape sits in.
 int TraySlot(const ShapeData& shape);
+// The scale a waiting shape is drawn at: kTrayScale, or less for a shape that would not fit its
+// slot whole at that size (the long bars).
+float TrayScale(const ShapeData& shape);
 
 // The cells under a shape whose anchor is at board point (x, y): the anchor snaps to its cell and
 // the blocks take their offsets from there. Rounding each block on its own would split a shape

@@ -223,6 +223,7 @@ void ShapeTray::OnEventPropTimes(PropType type, GetRewardType /*rewardType*/) {
   if (type != PropType::Update && type != PropType::Free) return;
   for (const TrayShape& s : waiting_) ports_.trayView.ShapeDestroyed(s.data.ShapeId);
   CreateShape(kSingleSquareEntry);
+  board_.SaveData();  // the new shapes are the ones a return continues with
 }
 
 void ShapeTray::NewGuide(bool isDelay) {

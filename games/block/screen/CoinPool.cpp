@@ -23,7 +23,7 @@ engine::Node* CoinPool::Take(engine::Vec2 at) {
     if (layer == nullptr) return nullptr;
     coin = layer->CreateChild("Coin");
     coin->SetSize(size_);
-    coin->Add<engine::Sprite>(SpritePath("UI/coin"));
+    coin->Add<engine::Sprite>("BuildOut/Common/Sprites/UI/coin");
     ++made_;
   }
   coin->SetPosition(at);

@@ -276,6 +276,9 @@ void GamePageCtrl::OnEventPropTimes(PropType type, GetRewardType rewardType) {
   if (type == PropType::Update)
     EventManager::Inst().DispatchEvent(BlockEventDefs::EventUpdateEffect);
   SetPropTimes();
+  // Every use, paid or free, is kept at once, as a drop is.
+  if (GameItemCtrl::GameCtrl != nullptr && GameItemCtrl::GameCtrl->HasBoard())
+    GameItemCtrl::GameCtrl->Board().SaveData();
 }
 
 void GamePageCtrl::SetPropTimes() {

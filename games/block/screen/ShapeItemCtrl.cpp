@@ -68,7 +68,7 @@ void ShapeItemCtrl::Init(const block::ShapeData& data, block::ShapeType type, in
 
   if (type == block::ShapeType::None) {
     node.SetPosition(SlotPosition());
-    node.SetScale(block::kTrayScale);
+    node.SetScale(block::TrayScale(shapeData));
     shapeStatus = ShapeStatus::Init;
     SetOrder(shapeStatus);
   } else {
@@ -152,7 +152,7 @@ void ShapeItemCtrl::OnRelease(engine::Vec2 design) {
     Board().ShowShadow({}, shadowSprite);
     engine::Node& node = GetNode();
     node.SetPosition({origianlPos.x, origianlPos.y});
-    node.SetScale(block::kTrayScale);
+    node.SetScale(block::TrayScale(shapeData));
     shapeStatus = ShapeStatus::Init;
     ShapeStatusChange();
     SetPicked(!wasPicked_);
@@ -175,7 +175,7 @@ void ShapeItemCtrl::SetPicked(bool picked) {
     GameItemCtrl::PlaceShapeCtrl->PickShape(ShapeId());
   }
   if (shapeStatus == ShapeStatus::Init) {
-    GetNode().SetScale(picked ? block::kTrayScale * 1.2f : block::kTrayScale);
+    GetNode().SetScale(picked ? block::TrayScale(shapeData) * 1.2f : block::TrayScale(shapeData));
   }
 }
 
@@ -222,7 +222,7 @@ void ShapeItemCtrl::FlyBack() {
                 engine::tw::Call([this] {
                   // Marked while flying: it lands as a bomb, not as a shape to drag.
                   shapeStatus = HasBomb() ? ShapeStatus::Bomb : ShapeStatus::Init;
-                  GetNode().SetScale(block::kTrayScale);
+                  GetNode().SetScale(block::TrayScale(shapeData));
                   ShapeStatusChange();
                 }),
             }));
@@ -247,7 +247,7 @@ void ShapeItemCtrl::ReturnToSlotAsMarked() {
   engine::MainTweens().KillOwner(&node);
   if (BoardReady()) Board().ShowShadow({}, shadowSprite);
   node.SetPosition({origianlPos.x, origianlPos.y});
-  node.SetScale(block::kTrayScale);
+  node.SetScale(block::TrayScale(shapeData));
   shapeStatus = ShapeStatus::Init;
   ShapeStatusChange();
 }
@@ -299,6 +299,40 @@ void ShapeItemCtrl::OnDisable() {
 
 void ShapeItemCtrl::OnDestroy() {
   listeners_.Clear();
+}
+
+bool ShapeItemCtrl::HoldAt(block::Cell anchor) {
+  if (!BoardReady()) return false;
+  if (shapeStatus != ShapeStatus::Init && shapeStatus != ShapeStatus::Drag) return false;
+  engine::Node& node = GetNode();
+  if (shapeStatus == ShapeStatus::Init) {
+    SetPicked(false);
+    engine::MainTweens().KillOwner(&node);
+    origianlPos = {node.Position().x, node.Position().y, 0};
+    node.SetScale(1.0f);
+    shapeStatus = ShapeStatus::Drag;
+    ShapeStatusChange();
+  }
+  node.SetWorldPosition({static_cast<float>(anchor.x), static_cast<float>(anchor.y)});
+  Board().ShowShadow(block::CellsUnder(shapeData, anchor.x, anchor.y), shadowSprite);
+  return true;
+}
+
+bool ShapeItemCtrl::DropHeld() {
+  if (shapeStatus != ShapeStatus::Drag || !BoardReady()) return false;
+  const engine::Vec2 at = GetNode().WorldPosition();
+  for (const block::Cell c : block::CellsUnder(shapeData, at.x, at.y)) {
+    if (!Board().IsValidMapPos(c)) {
+      PlayTetrisSound("error");
+      return false;
+    }
+  }
+  Drop();
+  return true;
+}
+
+void ShapeItemCtrl::PutBackHeld() {
+  if (shapeStatus == ShapeStatus::Drag) ReturnToSlotAsMarked();
 }
 
 }  // namespace gb

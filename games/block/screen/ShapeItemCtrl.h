@@ -44,6 +44,12 @@ class ShapeItemCtrl : public UIItem {
   void ShapeStatusChange();
   void OnEventBomb(int shapeId, bool isShow);
   void SetGreyLook(bool grey);
+  // Keyboard play: the shape held over the board with its anchor on `anchor` (its shadow shows
+  // where it would land), dropped there, or put back in its slot. False when it cannot be held
+  // (placed, flying back, marked) or, for the drop, when its cells are not free.
+  bool HoldAt(block::Cell anchor);
+  bool DropHeld();
+  void PutBackHeld();
 
   ShapeStatus Status() const { return shapeStatus; }
   int ShapeId() const { return shapeData.ShapeId; }

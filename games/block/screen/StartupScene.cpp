@@ -95,7 +95,13 @@ void StartupScene::EnterGame() {
   }
 }
 
+void StartupScene::OnGameKey(const engine::KeyEvent& key) {
+  keys_.OnKey(key.name);
+}
+
 bool StartupScene::CloseOwnTopWindow() {
+  // A shape held from the keyboard goes back to its slot first.
+  if (keys_.PutBackHeld()) return true;
   const auto& open = UIManager::Inst().OpenWindows();
   if (open.empty()) return false;
   engine::Node* top = UIManager::Inst().FindLoaded(gb::UIType::Window, open.back());

@@ -3,6 +3,7 @@
 // background and the page, and the start-up component whose start brings the game up.
 #include <memory>
 
+#include "games/block/screen/BlockKeys.h"
 #include "shell/GameScene.h"
 
 namespace gb::block {
@@ -16,6 +17,10 @@ class StartupScene final : public GameScene {
   void EnterGame() override;
   GameHooks Hooks() override;
   bool CloseOwnTopWindow() override;
+  void OnGameKey(const engine::KeyEvent& key) override;
+
+ private:
+  BlockKeys keys_;
 };
 
 std::unique_ptr<engine::Scene> MakeStartupScene();

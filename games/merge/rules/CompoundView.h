@@ -12,7 +12,8 @@ class CompoundView {
  public:
   virtual ~CompoundView() = default;
 
-  // A new tile at once at its cell, growing from PopScale to 1 over SpawnSeconds.
+  // A new tile at its cell, growing from PopScale to 1 over SpawnSeconds; the one a move adds
+  // starts growing when the move's slides end.
   virtual void TileSpawned(TileId id, int num, Cell at) = 0;
   // The tile slides to `to` over SlideSeconds.
   virtual void TileSlid(TileId id, Cell to) = 0;

@@ -55,10 +55,26 @@ void CompoundTiles::Spawn(TileId id, int num, Cell at) {
     if (engine::Node* old = it->second.node.Get()) old->Destroy();
   }
   engine::Node& tile = MakeTileNode(id, num, at);
-  tile.SetScale(CompoundDefs::PopScale);
-  engine::RunTween(tile,
-                   engine::ScaleTo(tile, 1.0f, CompoundDefs::SpawnSeconds, engine::Ease::OutBack));
   tiles_[id] = Tile{tile.Handle(), at, 0};
+  auto grow = [&tile] {
+    return engine::ScaleTo(tile, 1.0f, CompoundDefs::SpawnSeconds, engine::Ease::OutBack);
+  };
+  if (!slidesRunning_) {
+    tile.SetScale(CompoundDefs::PopScale);
+    engine::RunTween(tile, grow());
+    return;
+  }
+  // The new tile may sit in a cell another tile is still leaving: it shows up only once every
+  // slide of the move has ended, so the move never reads as a tile staying and a copy sliding.
+  slidesRunning_ = false;
+  tile.SetScale(0.0f);
+  const engine::NodeHandle handle = tile.Handle();
+  engine::RunTween(tile, engine::tw::Sequence({engine::tw::Delay(CompoundDefs::SlideSeconds),
+                                               engine::tw::Call([handle] {
+                                                 if (engine::Node* n = handle.Get())
+                                                   n->SetScale(CompoundDefs::PopScale);
+                                               }),
+                                               grow()}));
 }
 
 void CompoundTiles::Slide(TileId id, Cell to) {
@@ -68,6 +84,7 @@ void CompoundTiles::Slide(TileId id, Cell to) {
     return;
   }
   it->second.cell = to;
+  slidesRunning_ = true;
   if (engine::Node* tile = it->second.node.Get()) {
     engine::RunTween(*tile, engine::MoveTo(*tile, PositionOf(to), CompoundDefs::SlideSeconds,
                                            engine::Ease::OutQuad));
@@ -84,6 +101,7 @@ void CompoundTiles::Merge(TileId moving, TileId into, int newNum) {
   }
   const engine::NodeHandle leaving = from->second.node;
   tiles_.erase(from);
+  slidesRunning_ = true;
   if (engine::Node* tile = leaving.Get()) {
     // The arriving tile goes under the one it joins, so the pop is never hidden behind it.
     tile->SetSiblingIndex(0);
@@ -120,6 +138,7 @@ void CompoundTiles::Clear() {
   for (const auto& child : layer_.Children()) all.push_back(child.get());
   for (engine::Node* child : all) child->Destroy();
   tiles_.clear();
+  slidesRunning_ = false;
 }
 
 engine::Node* CompoundTiles::TileNode(TileId id) const {

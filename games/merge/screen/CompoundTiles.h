@@ -1,6 +1,7 @@
 #pragma once
 // The tile pictures on the board: one node per tile, placed on the 168-unit grid under the board's
-// "Tiles" node, with the slide, merge pop and spawn animations. Every animation is owned by its
+// "Tiles" node, with the slide, merge pop and spawn animations (a move's new tile pops in when the
+// move's slides end). Every animation is owned by its
 // tile's node, so clearing the board drops whatever was still running.
 #include <cstddef>
 #include <unordered_map>
@@ -39,6 +40,7 @@ class CompoundTiles {
 
   engine::Node& layer_;
   std::unordered_map<TileId, Tile> tiles_;
+  bool slidesRunning_ = false;  // a move's slides started; the move's new tile waits for them
 };
 
 }  // namespace gb
