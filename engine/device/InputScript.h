@@ -2,6 +2,7 @@
 // Scripted input for automated runs. One event per line:
 //   SECONDS press|move|release X Y     (X, Y in canvas pixels from the top-left corner)
 //   SECONDS key NAME
+//   SECONDS keyup NAME                 (the key let go; "key" alone is a press)
 // Blank lines and lines starting with '#' are skipped. Times are on the game clock.
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 namespace engine {
 
 struct ScriptedInput {
-  enum class Kind { Press, Move, Release, Key };
+  enum class Kind { Press, Move, Release, Key, KeyUp };
   double time = 0;
   Kind kind = Kind::Press;
   float x = 0, y = 0;
