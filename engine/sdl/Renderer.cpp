@@ -86,6 +86,9 @@ void Renderer::Draw(const DrawList& list, Color background, Color letterbox) {
       case DrawCommand::Kind::Text:
         DrawText(c);
         break;
+      case DrawCommand::Kind::Triangles:
+        DrawTriangles(c);
+        break;
     }
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
@@ -305,6 +308,17 @@ void Renderer::DrawText(const DrawCommand& c) {
       Vertex(c, {x0 + w, y0 + h}, col, 1, 0), Vertex(c, {x0, y0 + h}, col, 0, 0)};
   int idx[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(sdl_, t.texture, verts.data(), 4, idx, 6);
+}
+
+void Renderer::DrawTriangles(const DrawCommand& c) {
+  const std::size_t count = c.triangles.size() - c.triangles.size() % 3;
+  if (count == 0) return;
+  triangleVerts_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const ColoredVertex& v = c.triangles[i];
+    triangleVerts_.push_back(Vertex(c, v.position, VertexColor(c, v.color), 0, 0));
+  }
+  SDL_RenderGeometry(sdl_, nullptr, triangleVerts_.data(), static_cast<int>(count), nullptr, 0);
 }
 
 }  // namespace engine
