@@ -10,6 +10,8 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
+  # jump game: vector and matrix maths of its 3D view
+  libglm-dev
 )
 
 missing=()

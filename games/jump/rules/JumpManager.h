@@ -39,6 +39,8 @@ class JumpManager {
   // Pointer or Space down and up. A press counts only while input is enabled; its release jumps.
   void OnPress();
   void OnRelease();
+  // The press is dropped without a jump (a panel came over the game while it was held).
+  void CancelPress() { pressing_ = false; }
   // Throws the piece for a press of `elapse` seconds.
   void OnJump(double elapse);
   // The next box at the current one's position plus direction x 1.2, turned (0, -180, 0).
