@@ -318,7 +318,24 @@ void Renderer::DrawTriangles(const DrawCommand& c) {
     const ColoredVertex& v = c.triangles[i];
     triangleVerts_.push_back(Vertex(c, v.position, VertexColor(c, v.color), 0, 0));
   }
-  SDL_RenderGeometry(sdl_, nullptr, triangleVerts_.data(), static_cast<int>(count), nullptr, 0);
+  // Runs of opaque triangles skip per-pixel blending (much cheaper on the software renderer);
+  // the order of the list is kept.
+  auto opaque = [&](std::size_t t) {
+    for (std::size_t k = t; k < t + 3; ++k) {
+      if (triangleVerts_[k].color.a != 255) return false;
+    }
+    return true;
+  };
+  for (std::size_t start = 0; start < count;) {
+    const bool solid = opaque(start);
+    std::size_t end = start + 3;
+    while (end < count && opaque(end) == solid) end += 3;
+    SDL_SetRenderDrawBlendMode(sdl_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl_, nullptr, triangleVerts_.data() + start, static_cast<int>(end - start),
+                       nullptr, 0);
+    start = end;
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine
