@@ -217,8 +217,10 @@ void JumpScreenView::BuildFrame() {
   const JumpWorld& w = m.World();
   frame_.camera = ToGlm(m.CameraPosition());
   // The camera looks a little ahead of the piece, so the box to jump to is in view.
+  // and a little above it, so the top of a jump stays clear of the count.
   frame_.focus =
-      ToGlm(m.CameraPosition() - m.CameraRelativePosition() + m.Direction() * kLookAhead);
+      ToGlm(m.CameraPosition() - m.CameraRelativePosition() + m.Direction() * kLookAhead) +
+      glm::vec3(0, kLookUp, 0);
 
   const float charge = Charge();
   const float spring = Spring() * releasedCharge_;

@@ -26,6 +26,7 @@ class JumpScreenView final : public JumpView {
   static constexpr double kDropSeconds = 0.3;
   static constexpr float kDropHeight = 1.6f;
   static constexpr float kLookAhead = 0.45f;  // of the jump direction (2 units), past the piece
+  static constexpr float kLookUp = 0.7f;      // world units above the piece
   // The piece tips off or comes to rest before the result comes up.
   static constexpr double kResultDelaySeconds = 0.9;
 

@@ -18,11 +18,10 @@ const glm::vec3 kLight = glm::normalize(glm::vec3(-0.3f, 1.0f, 0.55f));
 constexpr float kAmbient = 0.5f;
 constexpr float kDiffuse = 0.5f;
 
-constexpr engine::Color kGroundNear{226, 229, 246, 255};
-constexpr engine::Color kGroundFar{172, 178, 222, 255};
+constexpr engine::Color kGroundColor{220, 223, 244, 255};
 constexpr engine::Color kShadow{24, 27, 58, 70};
-constexpr float kGroundCell = 8;
-constexpr int kGroundCells = 10;  // per side, centred on the focus
+constexpr float kGroundCell = 16;
+constexpr int kGroundCells = 6;  // per side, centred on the focus
 constexpr float kShadowHalf = 0.3f;
 // The piece stands on top of whatever box it touches: it is drawn after it.
 constexpr float kPieceNearer = 0.6f;
@@ -36,13 +35,6 @@ engine::Color Multiply(engine::Color a, engine::Color b) {
           Channel(static_cast<float>(a.g) * static_cast<float>(b.g) / 255.0f),
           Channel(static_cast<float>(a.b) * static_cast<float>(b.b) / 255.0f),
           Channel(static_cast<float>(a.a) * static_cast<float>(b.a) / 255.0f)};
-}
-
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-  auto lerp = [t](std::uint8_t x, std::uint8_t y) {
-    return Channel(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t);
-  };
-  return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
 // Newell's normal: robust for any flat polygon whatever its corner count.
@@ -123,14 +115,8 @@ void StageRenderer::AddGround(const StageFrame& frame) {
       f.corners[2] = {x + kGroundCell, 0, z + kGroundCell};
       f.corners[3] = {x + kGroundCell, 0, z};
       f.count = 4;
-      // Far from the focus the ground fades to the horizon's colour.
-      for (int c = 0; c < 4; ++c) {
-        const glm::vec3 d = f.corners[c] - glm::vec3(frame.focus.x, 0, frame.focus.z);
-        const float t = std::clamp(glm::length(d) / (half * 0.8f), 0.0f, 1.0f);
-        f.cornerColors[c] = Mix(kGroundNear, kGroundFar, t);
-      }
-      f.color = f.cornerColors[0];
-      f.perCorner = true;
+      // One flat colour: uniform triangles take the software renderer's fast fill.
+      f.color = kGroundColor;
       f.alwaysFacing = true;
       faces_.push_back(f);
     }
@@ -239,24 +225,14 @@ void StageRenderer::Emit(const Face& face, std::vector<engine::ColoredVertex>& o
   glm::vec3 in[16];
   for (int i = 0; i < face.count; ++i) in[i] = glm::vec3(view_ * glm::vec4(face.corners[i], 1));
   glm::vec3 kept[20];
-  engine::Color colors[20];
   int n = 0;
   for (int i = 0; i < face.count; ++i) {
     const int j = (i + 1) % face.count;
     const glm::vec3& a = in[i];
     const glm::vec3& b = in[j];
-    const engine::Color ca = face.perCorner ? face.cornerColors[i] : face.color;
-    const engine::Color cb = face.perCorner ? face.cornerColors[j] : face.color;
     const bool aIn = a.z <= -kNear, bIn = b.z <= -kNear;
-    if (aIn) {
-      colors[n] = ca;
-      kept[n++] = a;
-    }
-    if (aIn != bIn) {
-      const float t = (-kNear - a.z) / (b.z - a.z);
-      colors[n] = Mix(ca, cb, t);
-      kept[n++] = a + (b - a) * t;
-    }
+    if (aIn) kept[n++] = a;
+    if (aIn != bIn) kept[n++] = a + (b - a) * ((-kNear - a.z) / (b.z - a.z));
   }
   if (n < 3) return;
   engine::Vec2 design[20];
@@ -266,9 +242,9 @@ void StageRenderer::Emit(const Face& face, std::vector<engine::ColoredVertex>& o
                  clip.y / clip.w * engine::kDesignHeight / 2};
   }
   for (int i = 1; i + 1 < n; ++i) {
-    out.push_back({design[0], colors[0]});
-    out.push_back({design[i], colors[i]});
-    out.push_back({design[i + 1], colors[i + 1]});
+    out.push_back({design[0], face.color});
+    out.push_back({design[i], face.color});
+    out.push_back({design[i + 1], face.color});
   }
 }
 

@@ -54,8 +54,6 @@ class StageRenderer {
     glm::vec3 corners[16];
     int count = 0;
     engine::Color color;
-    engine::Color cornerColors[16];  // when perCorner: one colour per corner, blended between
-    bool perCorner = false;
     bool alwaysFacing = false;  // the ground: drawn from above whatever the winding
   };
   struct Object {
