@@ -9,6 +9,7 @@
 #include "games/jump/screen/JumpScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "shell/ShellPanel.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace gb {
@@ -136,6 +137,36 @@ TEST_F(JumpScreenTest, GameOverShowsTheResultWithTheBestThenRestartsOrGoesHome) 
   EXPECT_EQ(services.Count("loadHome"), 1);
   Leave();
   EXPECT_EQ(Cookie::GetString(CookieDefs::lastGame), "3");  // the home keeps no marker for it
+}
+
+TEST_F(JumpScreenTest, APanelOpenedDuringAPressTakesItsReleaseWithoutAJump) {
+  // The box's own services, so Escape opens the real back-home panel over the game.
+  Open("Jump", [] { return std::make_unique<JumpScene>(); });
+  Frames(0.2);
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Space" : "touch");
+    if (byKey) {
+      Key("Space");
+    } else {
+      Press(kStageTouch);
+    }
+    Frames(0.3);
+    ASSERT_TRUE(Rules().Pressing());
+    Key("Escape");
+    ASSERT_GT(ShellPanel::OpenCount(), 0u);
+    if (byKey) {
+      engine::MainScenes().KeyUp({"Space"});
+    } else {
+      Release(kStageTouch);
+    }
+    EXPECT_FALSE(Rules().Pressing());
+    EXPECT_TRUE(Rules().EnableInput());
+    const Vec3 v = Rules().World().Physics().Velocity(Rules().World().Piece());
+    EXPECT_EQ(v.y, 0.0f);
+    Key("Escape");  // closes the panel again
+    Frames(0.3);
+    ASSERT_EQ(ShellPanel::OpenCount(), 0u);
+  }
 }
 
 TEST_F(JumpScreenTest, EscapeAsksToGoHomeAndSpaceOnTheResultRestarts) {

@@ -54,8 +54,17 @@ void JumpScene::WireInput(engine::Node& screen) {
     engine::LogError("Jump: the screen template has no TouchArea; only Space jumps");
     return;
   }
-  drag->onPress = [this](const engine::TouchEvent&) { manager_->OnPress(); };
-  drag->onRelease = [this](const engine::TouchEvent&) { manager_->OnRelease(); };
+  drag->onPress = [this](const engine::TouchEvent&) {
+    if (!Covered()) manager_->OnPress();
+  };
+  // A panel that came up while the press was held (Escape) takes the release: no jump under it.
+  drag->onRelease = [this](const engine::TouchEvent&) {
+    if (Covered()) {
+      manager_->CancelPress();
+    } else {
+      manager_->OnRelease();
+    }
+  };
   drag->onCancel = [this] { manager_->CancelPress(); };
 }
 
