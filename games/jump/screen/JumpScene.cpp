@@ -70,6 +70,8 @@ void JumpScene::WireInput(engine::Node& screen) {
 
 void JumpScene::EnterGame() {
   inst_ = this;
+  // Loaded now, so the first jump is heard at once.
+  SoundManager::Inst().PreLoad("Jump", {"jump", "jump_land", "jump_fall"});
   manager_->Start();
 }
 

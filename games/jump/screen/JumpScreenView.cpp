@@ -18,6 +18,8 @@
 namespace gb {
 namespace {
 
+constexpr std::string_view kModule = "Jump";
+
 // The boxes' materials, in turn: the game's accent first, then the box's other accents.
 constexpr engine::Color kTints[] = {{107, 214, 107, 255}, {255, 138, 61, 255}, {140, 108, 255, 255},
                                     {34, 196, 180, 255},  {255, 79, 139, 255}, {245, 184, 46, 255}};
@@ -113,6 +115,7 @@ void JumpScreenView::Jumped(double heldSeconds) {
   releasedAt_ = now_;
   releasedCharge_ = static_cast<float>(std::min(1.0, heldSeconds / kFullChargeSeconds));
   releasedStage_ = manager_ ? manager_->CurStage().index : -1;
+  SoundManager::Inst().PlaySound(kModule, "jump");
   if (!jumpedThisGame_) {
     jumpedThisGame_ = true;
     if (engine::Node* hint = screen_.Find("Hint")) hint->SetActive(false);
@@ -120,6 +123,7 @@ void JumpScreenView::Jumped(double heldSeconds) {
 }
 
 void JumpScreenView::Landed(int landed, bool newBox) {
+  SoundManager::Inst().PlaySound(kModule, "jump_land");
   if (!newBox) return;
   landed_ = landed;
   SetLabel(screen_, "Top/Count", std::to_string(landed_));
@@ -134,6 +138,7 @@ void JumpScreenView::GameOver(int landed, int best, bool newBest) {
   landed_ = landed;
   best_ = best;
   newBest_ = newBest;
+  SoundManager::Inst().PlaySound(kModule, "jump_fall");
   timer_.Cancel(resultTimer_);
   resultTimer_ = timer_.After(kResultDelaySeconds, [this] {
     resultTimer_ = 0;
