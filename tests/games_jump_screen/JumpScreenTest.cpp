@@ -5,6 +5,7 @@
 
 #include "engine/scene/DrawListBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Scheduler.h"
 #include "games/jump/rules/JumpDefs.h"
 #include "games/jump/screen/JumpScene.h"
 #include "persistence/Cookie.h"
@@ -60,6 +61,10 @@ TEST_F(JumpScreenTest, OpensWithTheStageDrawnTheCountAtZeroAndTheHint) {
   EXPECT_TRUE(Node("Jump/Hint")->IsActiveInHierarchy());
   EXPECT_EQ(services.Count("gameStart"), 1);
   ASSERT_EQ(Scene().View().Frame().boxes.size(), 2u);
+  // Nothing moves on a waiting stage: the frame loop may sleep (an idle board costs no CPU).
+  Frames(0.5);
+  EXPECT_FALSE(Scene().View().Live());
+  EXPECT_FALSE(engine::MainScheduler().NextDueIn().has_value());
 }
 
 TEST_F(JumpScreenTest, HeldTouchSquashesThePieceAndSinksTheBoxThenSpringsBack) {
