@@ -34,6 +34,10 @@ void SceneClient::Key(const std::string& name) {
   engine::MainScenes().Key(engine::KeyEvent{name});
 }
 
+void SceneClient::KeyUp(const std::string& name) {
+  engine::MainScenes().KeyUp(engine::KeyEvent{name});
+}
+
 bool SceneClient::ConsumeRedraw() {
   return engine::ConsumeRedraw();
 }

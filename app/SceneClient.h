@@ -13,6 +13,7 @@ class SceneClient final : public engine::FrameClient {
   void Move(engine::Vec2 design) override;
   void Release(engine::Vec2 design) override;
   void Key(const std::string& name) override;
+  void KeyUp(const std::string& name) override;
   bool ConsumeRedraw() override;
   bool IsAnimating() const override;
   std::optional<double> NextWakeIn() const override;

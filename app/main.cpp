@@ -18,6 +18,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowIcon.h"
 #include "games/block/screen/StartupScene.h"
+#include "games/jump/screen/JumpScene.h"
 #include "games/merge/screen/CompoundScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
@@ -46,6 +47,8 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
   engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
   engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
+  // jump game
+  engine::MainScenes().Register("Jump", gb::MakeJumpScene);
 }
 
 }  // namespace

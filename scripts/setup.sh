@@ -12,6 +12,8 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk
   # installing and packaging: icon drawing, the desktop's validators, CPack's Debian dependencies
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  # jump game: vector and matrix maths of its 3D view
+  libglm-dev
 )
 
 missing=()

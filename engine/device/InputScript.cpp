@@ -37,9 +37,9 @@ std::optional<ScriptedInput> ParseLine(const std::string& line) {
   auto t = ToNumber(time);
   if (!t || *t < 0) return std::nullopt;
   ev.time = *t;
-  if (verb == "key") {
+  if (verb == "key" || verb == "keyup") {
     if (!(in >> ev.key)) return std::nullopt;
-    ev.kind = ScriptedInput::Kind::Key;
+    ev.kind = verb == "key" ? ScriptedInput::Kind::Key : ScriptedInput::Kind::KeyUp;
   } else {
     if (verb == "press")
       ev.kind = ScriptedInput::Kind::Press;

@@ -3,6 +3,7 @@
 //   SECONDS press|move|release X Y     (X, Y in canvas pixels from the top-left corner; points
 //                                      beyond the canvas are moved onto its edge)
 //   SECONDS key NAME
+//   SECONDS keyup NAME                 (the key let go; "key" alone is a press)
 // Blank lines and lines starting with '#' are skipped. Times are on the game clock. Numbers must be
 // finite: a line with "inf", "nan" or one too large for a double is bad.
 #include <optional>
@@ -13,7 +14,7 @@
 namespace engine {
 
 struct ScriptedInput {
-  enum class Kind { Press, Move, Release, Key };
+  enum class Kind { Press, Move, Release, Key, KeyUp };
   double time = 0;
   Kind kind = Kind::Press;
   float x = 0, y = 0;

@@ -34,8 +34,14 @@ struct TextStyle {
   Vec2 box;
 };
 
+// A corner of a Triangles command: a point in the node's local units and its colour.
+struct ColoredVertex {
+  Vec2 position;
+  Color color;
+};
+
 struct DrawCommand {
-  enum class Kind { Sprite, Text, Rect };
+  enum class Kind { Sprite, Text, Rect, Triangles };
   Kind kind = Kind::Rect;
 
   // The node's world transform and local box: the box spans [-pivot*size, (1-pivot)*size].
@@ -52,6 +58,9 @@ struct DrawCommand {
   FillStyle fill;          // Sprite: partial drawing for bars and rings
   float cornerRadius = 0;  // Rect: rounded corners in design units
   TextStyle text;          // Text
+  // Triangles: three vertices per triangle, drawn in list order (later ones cover earlier ones),
+  // untextured, each corner in its own colour times the command's opacity.
+  std::vector<ColoredVertex> triangles;
 
   std::optional<Rect> clip;  // design-space clip rectangle (scroll views, paged lists)
 };

@@ -24,6 +24,8 @@ class Scene {
   virtual void OnEnter() {}  // it became the current scene
   virtual void OnExit() {}   // about to be replaced; its nodes are destroyed right after
   virtual void OnKey(const KeyEvent&) {}
+  // A key let go (after its OnKey); for keys held down, such as a charge while Space is held.
+  virtual void OnKeyUp(const KeyEvent&) {}
   virtual void Update(double) {}  // once per frame, before the components of its tree
 
  private:

@@ -165,6 +165,10 @@ void SceneManager::Key(const KeyEvent& key) {
   if (current_) current_->OnKey(key);
 }
 
+void SceneManager::KeyUp(const KeyEvent& key) {
+  if (current_) current_->OnKeyUp(key);
+}
+
 std::vector<Node*> SceneManager::Roots() const {
   std::vector<Node*> roots;
   if (current_) roots.push_back(current_->root_.get());

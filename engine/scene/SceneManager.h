@@ -50,6 +50,7 @@ class SceneManager {
 
   void Update(double dt);
   void Key(const KeyEvent& key);
+  void KeyUp(const KeyEvent& key);
   InputRouter& Input() { return input_; }
   Node& Persistent() { return *persistent_; }
   std::vector<Node*> Roots() const;  // the scene's root (if any), then the persistent root

@@ -22,6 +22,7 @@ class FrameClient {
   virtual void Move(Vec2 design) = 0;
   virtual void Release(Vec2 design) = 0;
   virtual void Key(const std::string& name) = 0;
+  virtual void KeyUp(const std::string&) {}
 
   // True when something changed that must be drawn.
   virtual bool ConsumeRedraw() = 0;

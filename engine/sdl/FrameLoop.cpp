@@ -94,6 +94,9 @@ void FrameLoop::HandleEvent(const SDL_Event& e) {
         client_.Key(KeyName(e.key.keysym));
       }
       break;
+    case SDL_KEYUP:
+      client_.KeyUp(KeyName(e.key.keysym));
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = true;
@@ -149,6 +152,9 @@ void FrameLoop::FeedScript() {
         break;
       case ScriptedInput::Kind::Key:
         client_.Key(in.key);
+        break;
+      case ScriptedInput::Kind::KeyUp:
+        client_.KeyUp(in.key);
         break;
     }
   }

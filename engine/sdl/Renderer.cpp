@@ -86,6 +86,9 @@ void Renderer::Draw(const DrawList& list, Color background, Color letterbox) {
       case DrawCommand::Kind::Text:
         DrawText(c);
         break;
+      case DrawCommand::Kind::Triangles:
+        DrawTriangles(c);
+        break;
     }
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
@@ -305,6 +308,34 @@ void Renderer::DrawText(const DrawCommand& c) {
       Vertex(c, {x0 + w, y0 + h}, col, 1, 0), Vertex(c, {x0, y0 + h}, col, 0, 0)};
   int idx[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(sdl_, t.texture, verts.data(), 4, idx, 6);
+}
+
+void Renderer::DrawTriangles(const DrawCommand& c) {
+  const std::size_t count = c.triangles.size() - c.triangles.size() % 3;
+  if (count == 0) return;
+  triangleVerts_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const ColoredVertex& v = c.triangles[i];
+    triangleVerts_.push_back(Vertex(c, v.position, VertexColor(c, v.color), 0, 0));
+  }
+  // Runs of opaque triangles skip per-pixel blending (much cheaper on the software renderer);
+  // the order of the list is kept.
+  auto opaque = [&](std::size_t t) {
+    for (std::size_t k = t; k < t + 3; ++k) {
+      if (triangleVerts_[k].color.a != 255) return false;
+    }
+    return true;
+  };
+  for (std::size_t start = 0; start < count;) {
+    const bool solid = opaque(start);
+    std::size_t end = start + 3;
+    while (end < count && opaque(end) == solid) end += 3;
+    SDL_SetRenderDrawBlendMode(sdl_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl_, nullptr, triangleVerts_.data() + start, static_cast<int>(end - start),
+                       nullptr, 0);
+    start = end;
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/DrawList.h"
 #include "engine/sdl/TextRenderer.h"
@@ -31,6 +32,7 @@ class Renderer {
   void DrawSprite(const DrawCommand& c);
   void DrawRect(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
+  void DrawTriangles(const DrawCommand& c);
   void SetClip(const DrawCommand& c);
   SDL_FRect PixelRect(const DrawCommand& c, Vec2 a, Vec2 b) const;
   void FillRoundedAxisAligned(const DrawCommand& c, Vec2 lo, Vec2 hi, float r, SDL_Color col);
@@ -41,6 +43,7 @@ class Renderer {
   Viewport view_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
+  std::vector<SDL_Vertex> triangleVerts_;  // reused by DrawTriangles
 };
 
 }  // namespace engine

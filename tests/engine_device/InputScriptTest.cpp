@@ -17,8 +17,9 @@ TEST(InputScript, ParsesEventsSkipsCommentsAndSortsByTime) {
       "0.5 press 10 20\n"
       "1.0 move 12.5 30\n"
       "2 key Left\n"
+      "2.5 keyup Space\n"
       "  # indented comment\n");
-  ASSERT_EQ(events.size(), 4u);
+  ASSERT_EQ(events.size(), 5u);
   EXPECT_EQ(events[0].kind, Kind::Press);
   EXPECT_DOUBLE_EQ(events[0].time, 0.5);
   EXPECT_EQ(events[1].kind, Kind::Move);
@@ -26,14 +27,16 @@ TEST(InputScript, ParsesEventsSkipsCommentsAndSortsByTime) {
   EXPECT_EQ(events[2].kind, Kind::Release);
   EXPECT_EQ(events[3].kind, Kind::Key);
   EXPECT_EQ(events[3].key, "Left");
+  EXPECT_EQ(events[4].kind, Kind::KeyUp);
+  EXPECT_EQ(events[4].key, "Space");
   EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
-  const char* bad[] = {"x press 1 2",   "1 tap 1 2",    "1 press 1",     "1 press a b",
-                       "-1 press 1 2",  "1 key",        "1 press 1 2 3", "nan press 1 2",
-                       "inf press 1 2", "1 move inf 2", "1 move 2 -inf", "1 move nan 2",
-                       "1 move 1e999 2"};
+  const char* bad[] = {"x press 1 2",    "1 tap 1 2",    "1 press 1",     "1 press a b",
+                       "-1 press 1 2",   "1 key",        "1 press 1 2 3", "nan press 1 2",
+                       "inf press 1 2",  "1 move inf 2", "1 move 2 -inf", "1 move nan 2",
+                       "1 move 1e999 2", "1 keyup"};
   for (const char* line : bad) {
     engine::LogCapture log;
     std::string text = std::string("0 press 1 1\n") + line + "\n";

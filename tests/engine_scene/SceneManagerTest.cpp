@@ -17,6 +17,7 @@ class JournalScene : public Scene {
   void OnEnter() override { j_.push_back(id_ + ".enter"); }
   void OnExit() override { j_.push_back(id_ + ".exit"); }
   void OnKey(const KeyEvent& key) override { j_.push_back(id_ + ".key:" + key.name); }
+  void OnKeyUp(const KeyEvent& key) override { j_.push_back(id_ + ".keyup:" + key.name); }
   void Update(double) override { j_.push_back(id_ + ".sceneUpdate"); }
 
  private:
@@ -48,9 +49,10 @@ TEST_F(SceneManagerTest, LoadSwitchesAtOnceAndFreesTheOldTreeAtTheEndOfTheFrame)
                         "Startup.content.enable", "Startup.enter"}));
   j.clear();
   scenes.Key({"Escape"});
+  scenes.KeyUp({"Escape"});
   scenes.Update(0.016);
-  EXPECT_EQ(j, (Journal{"Startup.key:Escape", "Startup.sceneUpdate", "Startup.content.update",
-                        "Home.content.destroy"}));
+  EXPECT_EQ(j, (Journal{"Startup.key:Escape", "Startup.keyup:Escape", "Startup.sceneUpdate",
+                        "Startup.content.update", "Home.content.destroy"}));
   EXPECT_EQ(changes, (std::vector<std::string>{">Home", "Home>Startup"}));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The table of which layer may include which. Layers from the bottom: engine, core, persistence,
 // resources, ui, platform, shell, games, app; each may include its own and the ones below.
-// A game's rules are narrower: core/, engine/base/, the two record headers of persistence/, their
-// own game, the standard library and the JSON library.
+// A game's rules are narrower: core/, engine/base/, the physics wrapper engine/physics/, the two
+// record headers of persistence/, their own game, the standard library and the JSON library.
 #include <array>
 #include <string>
 #include <string_view>
@@ -41,9 +41,11 @@ inline bool IsStandardHeader(std::string_view name) {
 inline bool RulesMayInclude(std::string_view file, const Include& inc) {
   const std::string_view p = inc.path;
   if (inc.angled) return IsStandardHeader(p) || p.starts_with("nlohmann/");
+  // The physics world is an engine service like the clock: rules step it through the engine's
+  // small wrapper, whose header names nothing of the physics library.
   return p.starts_with("core/") || p.starts_with("engine/base/") ||
-         p == "persistence/GameStore.h" || p == "persistence/RecordFields.h" ||
-         p.starts_with(GameOf(file));
+         p.starts_with("engine/physics/") || p == "persistence/GameStore.h" ||
+         p == "persistence/RecordFields.h" || p.starts_with(GameOf(file));
 }
 
 inline bool Allowed(std::string_view file, const Include& inc) {

@@ -34,6 +34,8 @@ const ExpectedModule kPlayedSounds[] = {
     {"Compound",
      "1_1 1_2 1_3 1_4 1_5 1_6 1_7 1_8 1_9 1_10 1_11 "
      "2_1 2_2 2_3 2_4 2_5 2_6 2_7 2_8 2_9 2_10 2_11"},
+    // jump game
+    {"Jump", "jump jump_land jump_fall"},
 };
 
 const std::set<std::string> kMusic = {"bg", "StarBg", "number_bg", "HomeBG", "danger", "tetrisBg"};

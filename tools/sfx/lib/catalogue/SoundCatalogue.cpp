@@ -82,6 +82,10 @@ std::vector<SoundEntry> BuildCatalogue() {
   AddNumberSounds(all);
   AddStarSounds(all);
   AddMergeNotes(all);
+  // jump game
+  all.push_back({"jump", "Jump", Effect, recipe::JumpOff});
+  all.push_back({"jump_land", "Jump", Effect, recipe::JumpLand});
+  all.push_back({"jump_fall", "Jump", Effect, recipe::JumpFall});
   return all;
 }
 

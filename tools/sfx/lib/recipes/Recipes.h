@@ -45,6 +45,11 @@ Signal Good();      // group praised
 // `step` 1..11 going up the scale.
 Signal MergeNote(int set, int step);
 
+// Jump game.
+Signal JumpOff();   // the piece leaves its box: a spring let go
+Signal JumpLand();  // a clean landing: soft tock and a bright note
+Signal JumpFall();  // a miss: falling whistle and a thud
+
 // Looping music.
 Signal HomeTheme();    // box home screen
 Signal BlockTheme();   // block puzzle, started with the game
