@@ -54,6 +54,7 @@ void KlotskiScene::EnterGame() {
 
 void KlotskiScene::ExitGame() {
   manager_->Close();
+  view_->CloseSuccessPanel();
   wake_.CancelAll();
   wakeHandle_ = 0;
   if (inst_ == this) inst_ = nullptr;

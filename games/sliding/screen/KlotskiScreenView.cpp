@@ -120,7 +120,11 @@ void KlotskiScreenView::ShowSuccessPanel(const KlotskiSuccess& result) {
 }
 
 void KlotskiScreenView::CloseSuccessPanel() {
-  if (engine::Node* panel = success_.Get()) panel->Destroy();
+  // A looping sound never outlives its panel, however the panel goes.
+  if (engine::Node* panel = success_.Get()) {
+    SoundManager::Inst().StopSound(KlotskiDefs::FireworkSound);
+    panel->Destroy();
+  }
   success_ = {};
 }
 
@@ -145,6 +149,7 @@ void KlotskiScreenView::PostScore(int score) {
 }
 
 void KlotskiScreenView::LoadHome() {
+  CloseSuccessPanel();
   shell_.LoadHome();
 }
 

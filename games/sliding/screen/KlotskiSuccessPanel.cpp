@@ -54,9 +54,4 @@ void KlotskiSuccessPanel::OnRestartClick() {
   manager_->OnSuccessRestartClick();
 }
 
-// A looping sound never outlives its panel, however the panel goes.
-void KlotskiSuccessPanel::OnDestroy() {
-  SoundManager::Inst().StopSound(KlotskiDefs::FireworkSound);
-}
-
 }  // namespace gb::klotski

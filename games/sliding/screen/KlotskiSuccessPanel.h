@@ -1,6 +1,8 @@
 #pragma once
 // The success panel: the board size, this solve's time, the best time of the size and the
-// new-record mark, with ranking, home and restart. The looping "firework" plays while it is open.
+// new-record mark, with ranking, home and restart. It starts the looping "firework"; the view
+// stops it whenever the panel goes (not the panel's own destruction, which may come at exit,
+// after the audio has closed).
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -27,9 +29,6 @@ class KlotskiSuccessPanel : public engine::Component {
   void OnRestartClick();
 
   engine::Node* NewImage = nullptr;
-
- protected:
-  void OnDestroy() override;
 
  private:
   void Show(const KlotskiSuccess& result);
