@@ -357,6 +357,19 @@ TEST_F(KlotskiPlay, SuccessPanelRestartAndEscape) {
   EXPECT_TRUE(view.startShown);
 }
 
+TEST_F(KlotskiPlay, SettingsRestartDealsANewBoardUnlessWaitingForStart) {
+  KlotskiManager& m = Open();
+  m.RestartFromSettings();
+  EXPECT_EQ(m.GetGameState(), GameState::Start);
+  EXPECT_TRUE(m.Board().IsSolved());
+  KlotskiManager& playing = Continue(3, "1 2 3 / 4 5 6 / 7 _ 8", 42);
+  playing.RestartFromSettings();
+  EXPECT_EQ(playing.GetGameState(), GameState::Playing);
+  EXPECT_EQ(playing.GetTotalTime(), 0);
+  EXPECT_EQ(playing.Moves(), 0);
+  EXPECT_FALSE(playing.Board().IsSolved());
+}
+
 TEST_F(KlotskiPlay, ScreenButtonsAfterTheGuide) {
   KlotskiManager& m = Open();
   m.OnHomeClick();

@@ -11,6 +11,7 @@
 #include "games/sliding/screen/KlotskiScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/GameDataManager.h"
+#include "shell/GameHooks.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace gb::test {
@@ -151,6 +152,13 @@ TEST_F(KlotskiScreenTest, ButtonsAskTheBoxAndLeavingRemembersTheGame) {
   EXPECT_EQ(services.Count("rank"), 1);
   EXPECT_EQ(services.Count("settings"), 1);
   EXPECT_EQ(services.Count("gameStart"), 1);
+  // The shared settings panel's restart reaches the game through its hook.
+  ASSERT_TRUE(GameHooks::Of(GameType::Klotski).restart);
+  GameHooks::Of(GameType::Klotski).restart();
+  EXPECT_EQ(Manager().GetGameState(), GameState::Start) << "the ordered board waits for start";
+  Click("Klotski/BtnStart");
+  GameHooks::Of(GameType::Klotski).restart();
+  EXPECT_EQ(Manager().GetGameState(), GameState::Playing);
   Leave();
   EXPECT_EQ(Cookie::GetString("lastGame"), "4");
   EXPECT_EQ(services.Count("gameEnd"), 1);

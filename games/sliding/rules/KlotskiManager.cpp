@@ -345,6 +345,11 @@ void KlotskiManager::RestartClick() {
   gameState_ = GameState::Playing;
 }
 
+void KlotskiManager::RestartFromSettings() {
+  if (gameState_ == GameState::Start) return;
+  RestartClick();
+}
+
 void KlotskiManager::OnShowSelectClick() {
   // Refused in the guide, and from a solve until its panel is dealt with.
   if (!isCompleteGuide() || gameState_ == GameState::End) return;

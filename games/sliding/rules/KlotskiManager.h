@@ -58,6 +58,9 @@ class KlotskiManager {
   void CloseSelectPanel();
   void OnStartClick();
   void RestartClick();
+  // The shared settings panel's restart: a new shuffled board, except while the ordered board
+  // waits for the start button.
+  void RestartFromSettings();
   void OnShowSelectClick();
   void OnHomeClick();
   void OnRankClick();

@@ -94,6 +94,13 @@ void KlotskiScene::WakeAtNextSecond() {
   wakeHandle_ = wake_.After(untilNext, [this] { wakeHandle_ = 0; });
 }
 
+// The shared settings panel restarts the game through this while the screen is open.
+GameHooks KlotskiScene::Hooks() {
+  GameHooks hooks;
+  hooks.restart = [this] { manager_->RestartFromSettings(); };
+  return hooks;
+}
+
 bool KlotskiScene::CloseOwnTopWindow() {
   if (view_->SuccessPanelOpen()) {
     manager_->CloseSuccessPanel();

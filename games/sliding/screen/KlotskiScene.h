@@ -31,6 +31,7 @@ class KlotskiScene final : public GameScene {
  protected:
   void EnterGame() override;
   void ExitGame() override;
+  GameHooks Hooks() override;
   bool CloseOwnTopWindow() override;
   void OnGameKey(const engine::KeyEvent& key) override;
   void OnLanguageChanged() override;
