@@ -26,7 +26,7 @@ class RecordingKlotskiView : public KlotskiView {
   }
   void TileSlid(int point, KlotskiCell to) override { slides.push_back({point, to}); }
   void TimeChanged(const std::string& text) override { times.push_back(text); }
-  void MovesChanged(int moves) override { this->moves = moves; }
+  void MovesChanged(int count) override { moves = count; }
   void StartButtonShown(bool shown) override { startShown = shown; }
   void PlayNote(std::string_view name) override { notes.emplace_back(name); }
   void PlayButtonSound() override { ++buttonSounds; }

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <set>
+#include <string>
 #include <unordered_map>
 
 #include "FakeKlotski.h"
+#include "games/sliding/rules/KlotskiNoteBag.h"
 #include "games/sliding/rules/KlotskiShuffle.h"
 
 namespace gb::test {
@@ -143,6 +146,33 @@ TEST(KlotskiSolvable, AgreesWithABreadthFirstSearchOnEveryThreeByThreeBoard) {
   }
   EXPECT_EQ(solvable, 181440);
   EXPECT_EQ(twins, 181440);
+}
+
+// The box's list shuffle on its own leaves about half the boards unsolvable: the fault the
+// solvability fix is there for.
+TEST(KlotskiShuffle, TheListShuffleAloneOftenDealsAnUnsolvableBoard) {
+  Rng rng(11);
+  int unsolvable = 0;
+  for (int i = 0; i < 1000; ++i) {
+    std::vector<int> cells = {1, 2, 3, 4, 5, 6, 7, 8};
+    ShuffleList(cells, rng);
+    cells.push_back(KlotskiBoard::Hole);
+    unsolvable += IsSolvable(3, cells) ? 0 : 1;
+  }
+  EXPECT_GT(unsolvable, 350);
+  EXPECT_LT(unsolvable, 650);
+}
+
+TEST(KlotskiNoteBag, EveryNoteOnceBeforeTheBagRefills) {
+  Rng rng(2);
+  KlotskiNoteBag bag;
+  for (int round = 0; round < 2; ++round) {
+    std::set<std::string> heard;
+    for (int i = 0; i < KlotskiNoteBag::NoteCount; ++i) heard.insert(bag.Next(2, rng));
+    EXPECT_EQ(heard.size(), 11u);
+    EXPECT_TRUE(heard.count("2_1") && heard.count("2_11"));
+  }
+  EXPECT_EQ(bag.Next(1, rng).substr(0, 2), "1_");
 }
 
 TEST(KlotskiShuffle, IsOrderLooksAtTheTopRowOnly) {
