@@ -21,6 +21,13 @@ using klotski::KlotskiScene;
 
 class KlotskiScreenTest : public ScreenFixture {
  protected:
+  // The scene manager frees a scene it left only at its next frame; without one the screen
+  // would outlive the test and be destroyed at exit, after the statics it unregisters from.
+  void TearDown() override {
+    engine::MainScenes().Unload();
+    engine::MainScenes().Update(0);
+    ScreenFixture::TearDown();
+  }
   void OpenGame(bool continueSaved = false) {
     Open(
         "Klotski",
