@@ -148,6 +148,29 @@ TEST_F(KlotskiScreenTest, KeysSlideTilesAndEscapeClosesThePanels) {
   EXPECT_EQ(services.Count("home"), 1) << "nothing of the game's own open: the back-home panel";
 }
 
+TEST_F(KlotskiScreenTest, PanelsAnswerKeysSoTheWholeGamePlaysFromTheKeyboard) {
+  AfterGuide();
+  SaveBoard({1, 2, 3, 4, 5, 6, 7, -1, 8}, 3, 0);
+  OpenGame(true);
+  Key("Left");  // 8, right of the hole, goes left: solved
+  Frames(2.3);
+  ASSERT_NE(Pop("KlotskiSuccessPanel"), nullptr);
+  Key("Left");    // the panel covers the board
+  Key("Return");  // restart: a new shuffled board
+  Frames(0.05);
+  EXPECT_EQ(Pop("KlotskiSuccessPanel"), nullptr);
+  EXPECT_EQ(Manager().GetGameState(), GameState::Playing);
+  Click("Klotski/Top/BtnSize");
+  Key("9");  // no such size
+  EXPECT_NE(Pop("KlotskiSelectPanel"), nullptr);
+  Key("6");
+  Frames(0.05);
+  EXPECT_EQ(Pop("KlotskiSelectPanel"), nullptr);
+  EXPECT_EQ(Manager().GetMapSize(), 6);
+  Key("Space");
+  EXPECT_EQ(Manager().GetGameState(), GameState::Playing);
+}
+
 TEST_F(KlotskiScreenTest, ButtonsAskTheBoxAndLeavingRemembersTheGame) {
   AfterGuide();
   OpenGame();

@@ -41,4 +41,11 @@ bool IsStartKey(std::string_view keyName) {
   return key == "RETURN" || key == "ENTER" || key == "SPACE" || key == "KEYPAD ENTER";
 }
 
+std::optional<int> SizeForKey(std::string_view keyName) {
+  std::string_view key = keyName;
+  if (key.rfind("Keypad ", 0) == 0) key.remove_prefix(7);
+  if (key.size() != 1 || key[0] < '3' || key[0] > '8') return std::nullopt;
+  return key[0] - '0';
+}
+
 }  // namespace gb::klotski

@@ -113,7 +113,17 @@ bool KlotskiScene::CloseOwnTopWindow() {
   return false;
 }
 
+// Full keyboard play: on the success panel Enter or Space restarts, on the size panel the digits
+// 3 to 8 choose a size, and on the board the arrows slide and Enter or Space starts.
 void KlotskiScene::OnGameKey(const engine::KeyEvent& key) {
+  if (view_->SuccessPanelOpen()) {
+    if (IsStartKey(key.name)) manager_->OnSuccessRestartClick();
+    return;
+  }
+  if (view_->SelectPanelOpen()) {
+    if (auto size = SizeForKey(key.name)) manager_->OnSelectClick(*size);
+    return;
+  }
   if (auto md = MoveForKey(key.name)) {
     manager_->KeyMove(*md);
   } else if (IsStartKey(key.name) && view_->StartButtonVisible()) {

@@ -12,6 +12,7 @@
 #include "games/sliding/screen/CookieKlotskiStore.h"
 #include "games/sliding/screen/KlotskiScreenView.h"
 #include "shell/GameScene.h"
+#include "shell/ShellPanel.h"
 
 namespace gb::klotski {
 
@@ -35,7 +36,8 @@ class KlotskiScene final : public GameScene {
   bool CloseOwnTopWindow() override;
   void OnGameKey(const engine::KeyEvent& key) override;
   void OnLanguageChanged() override;
-  bool Covered() const override { return view_->BoardCovered(); }
+  // Keys reach the game under its own panels (they answer some keys); the box's panels cover it.
+  bool Covered() const override { return ShellPanel::OpenCount() > 0; }
 
  private:
   engine::Node& BuildScreen();
