@@ -20,6 +20,8 @@
 #include "games/block/screen/StartupScene.h"
 #include "games/jump/screen/JumpScene.h"
 #include "games/merge/screen/CompoundScene.h"
+// sliding-tile puzzle
+#include "games/sliding/screen/KlotskiScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "shell/ShellScenes.h"
@@ -49,6 +51,8 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
   // jump game
   engine::MainScenes().Register("Jump", gb::MakeJumpScene);
+  // sliding-tile puzzle
+  engine::MainScenes().Register("Klotski", gb::klotski::MakeKlotskiScene);
 }
 
 }  // namespace
