@@ -20,6 +20,7 @@
 #include "games/merge/screen/CompoundScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "resources/SoundManager.h"
 #include "shell/ShellScenes.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/manager/UIComponentTypes.h"
@@ -31,7 +32,10 @@ void SetUpServices(const app::Options& options) {
   engine::SetLogFile(engine::DataDirectory() / "gamebox.log");
   engine::Device::Get().Configure({options.lang, options.offline});
   if (options.seed) gb::MainRng().Seed(*options.seed);
-  if (auto audio = engine::OpenMixerAudio()) engine::SetMainAudio(std::move(audio));
+  // Headless runs are scripted and silent: no device is opened, nothing waits for one.
+  if (!options.headless) {
+    if (auto audio = engine::OpenMixerAudio()) engine::SetMainAudio(std::move(audio));
+  }
   // Every text follows the stored language from the first lookup on.
   gb::StringDefs::SetLanguageSource(
       [] { return gb::Cookie::GetString(gb::CookieDefs::CurLanguage); });
@@ -45,6 +49,12 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
   engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
   engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
+  // A game's effects load as its screen opens.
+  engine::MainScenes().AddSceneChanged([](const std::string&, const std::string& to) {
+    if (to == "Startup") gb::SoundManager::Inst().PreLoadGame("Tetris");
+    if (to == "Compound") gb::SoundManager::Inst().PreLoadGame("Compound");
+    if (to == "SinglePopStar") gb::SoundManager::Inst().PreLoadGame("PopStar");
+  });
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ class SceneManager {
   void RemoveSceneChanged(int id);
 
   void Update(double dt);
+  // A background load is under way: it steps on each Update, so the loop must keep updating.
+  bool HasPendingLoad() const { return !loads_.empty(); }
   void Key(const KeyEvent& key);
   InputRouter& Input() { return input_; }
   Node& Persistent() { return *persistent_; }

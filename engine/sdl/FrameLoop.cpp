@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -24,6 +25,12 @@ std::string KeyName(const SDL_Keysym& k) {
 }
 
 }  // namespace
+
+void WakeFrameLoop() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
 
 FrameLoop::FrameLoop(Window& window, FrameClient& client, LoopOptions options)
     : window_(window),
@@ -224,8 +231,13 @@ double FrameLoop::WaitWhileIdle() {
   }
   if (client_.IsAnimating()) return 0;
   auto wake = client_.NextWakeIn();
+  if (options_.quitAfter) {
+    // An idle run still ends when it was told to.
+    const double left = std::max(0.0, *options_.quitAfter - gameTime_);
+    wake = wake ? std::min(*wake, left) : left;
+  }
   if (wake && *wake <= kFrame) return 0;
-  int timeout = wake ? static_cast<int>(std::min(*wake, 60.0) * 1000) : 60000;
+  int timeout = wake ? static_cast<int>(std::ceil(std::min(*wake, 60.0) * 1000)) : 60000;
   SDL_WaitEventTimeout(nullptr, timeout);
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -244,6 +256,7 @@ int FrameLoop::Run() {
         client_.Advance(idle);
       }
       if (idle > 0 || paused_) last = SDL_GetPerformanceCounter();
+      if (options_.quitAfter && gameTime_ >= *options_.quitAfter - 1e-9) break;
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);

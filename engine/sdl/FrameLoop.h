@@ -22,6 +22,9 @@ struct LoopOptions {
   bool fixedStep = false;
 };
 
+// Ends the loop's idle wait from any thread (work finished in the background, to be drawn).
+void WakeFrameLoop();
+
 class FrameLoop {
  public:
   FrameLoop(Window& window, FrameClient& client, LoopOptions options);

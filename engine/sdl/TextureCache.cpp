@@ -68,9 +68,10 @@ SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, i
   auto key = std::make_pair(logicalPath, grey);
   auto it = entries_.find(key);
   const int wantW = Bucket(pixelWidth), wantH = Bucket(pixelHeight);
-  if (it != entries_.end() &&
-      (!it->second.vector || (it->second.width >= std::min(wantW, kMaxRaster) / 1.25 &&
-                              it->second.height >= std::min(wantH, kMaxRaster) / 1.25))) {
+  // Compared with what was asked, not with what came out: a picture whose aspect ratio differs
+  // from the box comes out smaller on one side and would otherwise miss on every frame.
+  if (it != entries_.end() && (!it->second.vector || (it->second.askedW >= wantW / 1.25 &&
+                                                      it->second.askedH >= wantH / 1.25))) {
     return it->second.texture;
   }
   if (missing_.count(logicalPath)) return nullptr;
@@ -84,17 +85,18 @@ SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, i
   const bool vector = file.extension() == ".svg";
   int w = wantW, h = wantH;
   if (it != entries_.end()) {
-    w = std::max(w, it->second.width);
-    h = std::max(h, it->second.height);
+    w = std::max(w, it->second.askedW);
+    h = std::max(h, it->second.askedH);
   }
   SDL_Surface* surface = LoadSurface(file.string(), vector, w, h);
+  ++rasterCount_;
   if (!surface) {
     LogError("cannot read picture " + file.string() + ": " + IMG_GetError());
     missing_[logicalPath] = true;
     return nullptr;
   }
   SDL_Texture* texture = MakeTexture(surface, grey);
-  Entry e{texture, surface->w, surface->h, vector};
+  Entry e{texture, surface->w, surface->h, w, h, vector};
   SDL_FreeSurface(surface);
   if (!texture) return it != entries_.end() ? it->second.texture : nullptr;
   if (it != entries_.end()) SDL_DestroyTexture(it->second.texture);

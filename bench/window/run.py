@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Window benchmark: gamebox beside the floor program in a real X window under Xvfb.
+
+Starts its own Xvfb, builds the floor and the X probe from the C files beside this script, runs
+each scenario for gamebox and the floor interleaved, REPS times, and prints medians and ratios.
+Usage: bench/window/run.py [path/to/gamebox] [--reps N] [--only NAME,...]
+"""
+import argparse
+import os
+import shutil
+import signal
+import sqlite3
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+def build_tools(work):
+    probe, floor = os.path.join(work, "probe"), os.path.join(work, "floor")
+    subprocess.check_call(["cc", "-O2", "-o", probe, os.path.join(HERE, "probe.c"), "-lX11"])
+    sdl = subprocess.check_output(["pkg-config", "--cflags", "--libs", "sdl2"], text=True).split()
+    subprocess.check_call(["cc", "-O2", "-o", floor, os.path.join(HERE, "floor.c")] + sdl)
+    return probe, floor
+
+
+def start_xvfb(display):
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-br", "-nolisten",
+                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if subprocess.call(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL) == 0:
+            return xvfb
+        time.sleep(0.05)
+    xvfb.kill()
+    sys.exit("Xvfb did not start")
+
+
+def cpu_ms(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000.0 / CLK_TCK  # utime + stime
+
+
+def hwm_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024.0
+    return float("nan")
+
+
+class Run:
+    """One program in the window: started under the probe, ended on leaving the block."""
+
+    def __init__(self, ctx, argv, env=None):
+        self.ctx, self.argv, self.env = ctx, argv, env
+
+    def __enter__(self):
+        env = dict(os.environ, DISPLAY=self.ctx.display, SDL_AUDIODRIVER="dummy")
+        env.update(self.env or {})
+        start = time.monotonic_ns()
+        self.probe = subprocess.Popen([self.ctx.probe, str(start), "20"], env=env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.probe.stderr.readline()  # "ready"
+        self.proc = subprocess.Popen(self.argv, env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        out, _ = self.probe.communicate(timeout=30)
+        self.cpu_at_first = cpu_ms(self.proc.pid) if self.proc.poll() is None else 0.0
+        parts = out.split()
+        self.map_ms = float(parts[0]) if parts else float("nan")
+        self.first_ms = float(parts[1]) if len(parts) > 1 else float("nan")
+        self.window = parts[2] if len(parts) > 2 else None
+        self.map_at = start / 1e9 + self.map_ms / 1000.0
+        return self
+
+    def wait_until(self, seconds_after_map):
+        left = self.map_at + seconds_after_map - time.monotonic()
+        if left > 0:
+            time.sleep(left)
+
+    def keys(self, names, gap):
+        # Real key events (XTEST) to the focused window; without a window manager focus is ours
+        # to give.
+        env = dict(os.environ, DISPLAY=self.ctx.display)
+        subprocess.call(["xdotool", "windowfocus", self.window], env=env)
+        for name in names:
+            subprocess.call(["xdotool", "key", name], env=env)
+            time.sleep(gap)
+
+    def __exit__(self, *exc):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+class Context:
+    def __init__(self, gamebox, probe, floor, display, work):
+        self.gamebox, self.probe, self.floor, self.display, self.work = (gamebox, probe, floor,
+                                                                         display, work)
+        self.count = 0
+
+    def data_dir(self, guide_done=False):
+        self.count += 1
+        d = os.path.join(self.work, f"data{self.count}")
+        os.makedirs(d)
+        if guide_done:
+            # The block puzzle's tutorial counts as seen (its key in the preferences store).
+            subprocess.call([self.gamebox, "--headless", "--data-dir", d, "--quit-after", "0.1"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            db = sqlite3.connect(os.path.join(d, "prefs.sqlite3"))
+            table = db.execute("select name from sqlite_master where type='table'").fetchone()[0]
+            cols = [c[1] for c in db.execute(f"pragma table_info({table})")]
+            db.execute(f"insert or replace into {table} ({cols[0]}, {cols[1]}) values (?, ?)",
+                       ("CookieGuide", "3"))
+            db.commit()
+            db.close()
+        return d
+
+    def gamebox_argv(self, *extra, guide_done=False):
+        return [self.gamebox, "--data-dir", self.data_dir(guide_done), "--quit-after", "60",
+                *extra]
+
+
+def scenario_start(ctx, which):
+    argv = ctx.gamebox_argv() if which == "gamebox" else [ctx.floor, "60"]
+    with Run(ctx, argv) as r:
+        r.wait_until(1.5)
+        entrance = cpu_ms(r.proc.pid)
+        r.wait_until(3.0)
+        start_cpu, hwm = cpu_ms(r.proc.pid), hwm_mib(r.proc.pid)
+        r.wait_until(4.0)
+        idle0 = cpu_ms(r.proc.pid)
+        r.wait_until(14.0)
+        idle_ticks = (cpu_ms(r.proc.pid) - idle0) * CLK_TCK / 1000.0
+    return {"first pixels (ms)": r.first_ms, "start CPU to map+3 s (ms)": start_cpu,
+            "VmHWM at map+3 s (MiB)": hwm, "idle 10 s (ticks)": idle_ticks,
+            "home entrance, first 1.5 s (cores)":
+                (entrance - r.cpu_at_first) / (1500.0 - (r.first_ms - r.map_ms))}
+
+
+def scenario_merge(ctx):
+    with Run(ctx, ctx.gamebox_argv("--scene", "Compound")) as r:
+        r.wait_until(3.0)
+        c0 = cpu_ms(r.proc.pid)
+        r.keys(["Left", "Up", "Right", "Down", "Left", "Up", "Right", "Down", "Left", "Up"], 0.5)
+        time.sleep(0.5)
+        return {"CPU per sliding-merge move (ms)": (cpu_ms(r.proc.pid) - c0) / 10}
+
+
+def scenario_tutorial(ctx):
+    with Run(ctx, ctx.gamebox_argv("--scene", "Startup")) as r:
+        r.wait_until(3.0)
+        c0 = cpu_ms(r.proc.pid)
+        time.sleep(5.0)
+        return {"block tutorial hand (cores)": (cpu_ms(r.proc.pid) - c0) / 5000.0}
+
+
+def scenario_headless(ctx, n=30):
+    walls = []
+    for _ in range(n):
+        d = ctx.data_dir()
+        t = time.monotonic()
+        subprocess.call([ctx.gamebox, "--headless", "--data-dir", d, "--quit-after", "0"],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                        env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+        walls.append((time.monotonic() - t) * 1000)
+    med = statistics.median(walls)
+    return {"headless start (ms)": med,
+            "headless starts over 1.5 x median": sum(1 for w in walls if w > 1.5 * med)}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("gamebox", nargs="?", default=os.path.join(HERE, "..", "..", "build",
+                                                               "gamebox"))
+    ap.add_argument("--reps", type=int, default=7)
+    ap.add_argument("--only", default="start,merge,tutorial,headless")
+    args = ap.parse_args()
+    for tool in ("Xvfb", "xdotool", "xdpyinfo", "cc"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing (apt-get install xvfb xdotool x11-utils gcc)")
+    only = set(args.only.split(","))
+    work = tempfile.mkdtemp(prefix="gb-window-bench-")
+    probe, floor = build_tools(work)
+    display = ":%d" % (90 + os.getpid() % 9)
+    xvfb = start_xvfb(display)
+    ctx = Context(os.path.abspath(args.gamebox), probe, floor, display, work)
+    results = {"gamebox": {}, "floor": {}}
+
+    def add(who, figures):
+        for k, v in figures.items():
+            results[who].setdefault(k, []).append(v)
+
+    try:
+        for rep in range(args.reps):
+            print(f"run {rep + 1}/{args.reps}", file=sys.stderr)
+            if "start" in only:
+                add("gamebox", scenario_start(ctx, "gamebox"))
+                add("floor", scenario_start(ctx, "floor"))
+            if "merge" in only:
+                add("gamebox", scenario_merge(ctx))
+            if "tutorial" in only:
+                add("gamebox", scenario_tutorial(ctx))
+        if "headless" in only:
+            add("gamebox", scenario_headless(ctx))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+    print(f"\n{os.path.abspath(args.gamebox)}, {args.reps} interleaved runs, medians\n")
+    print("| figure | gamebox | floor | ratio |")
+    print("|---|---|---|---|")
+    for k, values in results["gamebox"].items():
+        g = statistics.median(values)
+        f = results["floor"].get(k)
+        if f:
+            fm = statistics.median(f)
+            ratio = f"{g - fm:+.1f} MiB" if "MiB" in k else (f"{g / fm:.2f} x" if fm else "-")
+            print(f"| {k} | {g:.1f} | {fm:.1f} | {ratio} |")
+        else:
+            print(f"| {k} | {g:.2f} | - | - |")
+
+
+if __name__ == "__main__":
+    main()
