@@ -36,6 +36,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   double quitAfter = -1;
   cli.add_option("--quit-after", quitAfter, "end after this much game time (seconds)")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--renderer", out.renderer,
+                 "software or accelerated drawing (default: by the machine; also GAMEBOX_RENDERER)")
+      ->check(CLI::IsMember({"software", "accelerated"}));
+  cli.add_flag("--check-damage", out.checkDamage,
+               "compare every drawn frame with a full repaint and log the differences");
   std::uint64_t seed = 0;
   auto* seedOpt = cli.add_option("--seed", seed, "reproducible random draws");
   try {

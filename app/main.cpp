@@ -67,8 +67,10 @@ int main(int argc, char** argv) {
   engine::LogInfo(std::string("gamebox ") + GAMEBOX_VERSION + " starting, data in " +
                   engine::DataDirectory().string());
 
-  auto window =
-      engine::Window::Open({options.headless, engine::DataDirectory() / "window.json", "Game Box"});
+  engine::WindowOptions windowOptions{options.headless, engine::DataDirectory() / "window.json",
+                                      "Game Box"};
+  windowOptions.renderer = engine::ParseRendererChoice(options.renderer);
+  auto window = engine::Window::Open(windowOptions);
   if (!window) return EXIT_FAILURE;
 
   engine::LoopOptions loop;
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
   loop.treeDumps = options.treeDumps;
   loop.quitAfter = options.quitAfter;
   loop.fixedStep = options.headless || !options.inputFile.empty();
+  loop.checkDamage = options.checkDamage;
 
   RegisterScenes(engine::Device::Get().Locale());
   gb::RegisterShellScenes(engine::MainScenes(), options.host);

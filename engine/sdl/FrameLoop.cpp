@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
+#include "engine/sdl/DamageCheck.h"
 #include "engine/sdl/Renderer.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ FrameLoop::FrameLoop(Window& window, FrameClient& client, LoopOptions options)
     : window_(window),
       client_(client),
       options_(std::move(options)),
-      renderer_(std::make_unique<Renderer>(window.Renderer())) {
+      renderer_(std::make_unique<Renderer>(window.Renderer(), window.Sdl(),
+                                           window.DrawsToWindowSurface())) {
+  if (options_.checkDamage) damageCheck_ = std::make_unique<DamageCheck>(window.Renderer());
   auto byTime = [](const TimedFile& a, const TimedFile& b) { return a.time < b.time; };
   std::stable_sort(options_.screenshots.begin(), options_.screenshots.end(), byTime);
   std::stable_sort(options_.treeDumps.begin(), options_.treeDumps.end(), byTime);
@@ -70,13 +73,15 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& e) {
         paused_ = false;
         MainAudio().ResumeAll();
       }
-      drewOnce_ = false;  // redraw the whole canvas
+      drewOnce_ = false;  // the window's pixels were lost: all of the canvas is sent again
+      renderer_->Invalidate();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       int w = 0, h = 0;
       SDL_GetRendererOutputSize(window_.Renderer(), &w, &h);
       Device::Get().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
       drewOnce_ = false;
+      renderer_->Invalidate();
       break;
     }
     case SDL_WINDOWEVENT_MOVED:
@@ -164,7 +169,8 @@ void FrameLoop::FeedScript() {
 void FrameLoop::Draw() {
   DrawList list;
   client_.BuildFrame(list);
-  renderer_->Draw(list, client_.Background(), kLetterbox);
+  if (renderer_->Draw(list, client_.Background(), kLetterbox)) renderer_->Present();
+  if (damageCheck_) damageCheck_->Compare(list, client_.Background(), kLetterbox);
   drewOnce_ = true;
 }
 
@@ -215,10 +221,7 @@ void FrameLoop::Step(double dt, bool draw) {
   bool capture =
       (!options_.screenshots.empty() && options_.screenshots.front().time <= gameTime_ + 1e-9);
   bool changed = client_.ConsumeRedraw();
-  if (draw || changed || capture || !drewOnce_ || client_.IsAnimating()) {
-    Draw();
-    SDL_RenderPresent(window_.Renderer());
-  }
+  if (draw || changed || capture || !drewOnce_ || client_.IsAnimating()) Draw();
   TakeDueCaptures();
 }
 
