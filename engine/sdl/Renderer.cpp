@@ -1,5 +1,6 @@
 #include "engine/sdl/Renderer.h"
 
+#include "engine/sdl/CornerMasks.h"
 #include "engine/sdl/Damage.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Window* window, bool windowSurface)
       window_(window),
       windowSurface_(windowSurface),
       textures_(std::make_unique<TextureCache>(sdl)),
-      text_(std::make_unique<TextRenderer>(sdl)) {}
+      text_(std::make_unique<TextRenderer>(sdl)),
+      corners_(std::make_unique<CornerMasks>(sdl)) {}
 
 Renderer::~Renderer() {
   if (canvas_) SDL_DestroyTexture(canvas_);
@@ -314,40 +316,54 @@ SDL_FRect Renderer::PixelRect(const DrawCommand& c, Vec2 a, Vec2 b) const {
   return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
 }
 
-// Three rectangles and four corner fans: only the small corners go through the triangle path.
+// On whole pixels: a middle column, two side strips and four anti-aliased corner pictures, none
+// overlapping, so a translucent panel has no seams and its curves are smooth at any scale.
 void Renderer::FillRoundedAxisAligned(const DrawCommand& c, Vec2 lo, Vec2 hi, float r,
                                       SDL_Color col) {
+  const SDL_Rect box = SnapRect(PixelRect(c, lo, hi));
+  if (box.w <= 0 || box.h <= 0) return;
   SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
   // Opaque fills skip per-pixel blending (much cheaper on the software renderer).
   SDL_SetRenderDrawBlendMode(sdl_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (r <= 0.5f) {
-    SDL_FRect all = PixelRect(c, lo, hi);
-    SDL_RenderFillRectF(sdl_, &all);
+  const float pixelsPerUnit =
+      std::min(std::fabs(c.transform.a), std::fabs(c.transform.d)) * view_.scale;
+  const float radius = std::min({r * pixelsPerUnit, box.w / 2.0f, box.h / 2.0f});
+  if (radius < 0.5f) {
+    SDL_RenderFillRect(sdl_, &box);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     return;
   }
-  SDL_FRect rects[] = {PixelRect(c, {lo.x + r, lo.y}, {hi.x - r, hi.y}),
-                       PixelRect(c, {lo.x, lo.y + r}, {lo.x + r, hi.y - r}),
-                       PixelRect(c, {hi.x - r, lo.y + r}, {hi.x, hi.y - r})};
-  SDL_RenderFillRectsF(sdl_, rects, 3);
+  const int corner = static_cast<int>(std::ceil(radius));
+  const int left = std::min(corner, box.w / 2), right = std::min(corner, box.w - left);
+  const int top = std::min(corner, box.h / 2), bottom = std::min(corner, box.h - top);
+  const int x1 = box.x + box.w, y1 = box.y + box.h;
+  const SDL_Rect fills[] = {{box.x + left, box.y, box.w - left - right, box.h},
+                            {box.x, box.y + top, left, box.h - top - bottom},
+                            {x1 - right, box.y + top, right, box.h - top - bottom}};
+  for (const SDL_Rect& f : fills)
+    if (f.w > 0 && f.h > 0) SDL_RenderFillRect(sdl_, &f);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  const Vec2 corners[] = {
-      {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}, {hi.x - r, lo.y + r}};
-  const int steps = 8;
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> idx;
-  for (int k = 0; k < 4; ++k) {
-    int centre = static_cast<int>(verts.size());
-    verts.push_back(Vertex(c, corners[k], col, 0, 0));
-    for (int i = 0; i <= steps; ++i) {
-      float ang = (static_cast<float>(k) + static_cast<float>(i) / steps) * kPi / 2;
-      verts.push_back(Vertex(
-          c, {corners[k].x + r * std::cos(ang), corners[k].y + r * std::sin(ang)}, col, 0, 0));
-      if (i > 0) idx.insert(idx.end(), {centre, centre + i, centre + i + 1});
-    }
+  struct Corner {
+    SDL_Rect at;
+    int flip;
+  };
+  const Corner corners[] = {
+      {{box.x, box.y, left, top}, SDL_FLIP_NONE},
+      {{x1 - right, box.y, right, top}, SDL_FLIP_HORIZONTAL},
+      {{box.x, y1 - bottom, left, bottom}, SDL_FLIP_VERTICAL},
+      {{x1 - right, y1 - bottom, right, bottom}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
+  for (const Corner& k : corners) {
+    if (k.at.w <= 0 || k.at.h <= 0) continue;
+    SDL_Texture* mask = corners_->Get(k.at.w, k.at.h, radius);
+    if (!mask) continue;
+    SDL_SetTextureColorMod(mask, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(mask, col.a);
+    if (k.flip == SDL_FLIP_NONE)
+      SDL_RenderCopy(sdl_, mask, nullptr, &k.at);
+    else
+      SDL_RenderCopyEx(sdl_, mask, nullptr, &k.at, 0, nullptr,
+                       static_cast<SDL_RendererFlip>(k.flip));
   }
-  SDL_RenderGeometry(sdl_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                     static_cast<int>(idx.size()));
 }
 
 void Renderer::DrawRect(const DrawCommand& c) {

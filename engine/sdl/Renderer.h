@@ -75,6 +75,7 @@ class Renderer {
   Viewport view_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<class CornerMasks> corners_;
 };
 
 }  // namespace engine
