@@ -28,16 +28,19 @@ def build_tools(work):
     return probe, floor
 
 
-def start_xvfb(display):
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-br", "-nolisten",
-                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        if subprocess.call(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL) == 0:
-            return xvfb
-        time.sleep(0.05)
-    xvfb.kill()
-    sys.exit("Xvfb did not start")
+def start_xvfb():
+    """A display of our own: Xvfb picks a free number and writes it to a pipe."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                             "-br", "-nolisten", "tcp"], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + number
 
 
 def cpu_ms(pid):
@@ -185,14 +188,13 @@ def main():
     ap.add_argument("--reps", type=int, default=7)
     ap.add_argument("--only", default="start,merge,tutorial,headless")
     args = ap.parse_args()
-    for tool in ("Xvfb", "xdotool", "xdpyinfo", "cc"):
+    for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
         if not shutil.which(tool):
-            sys.exit(f"{tool} is missing (apt-get install xvfb xdotool x11-utils gcc)")
+            sys.exit(f"{tool} is missing (apt-get install xvfb xdotool gcc pkg-config)")
     only = set(args.only.split(","))
     work = tempfile.mkdtemp(prefix="gb-window-bench-")
     probe, floor = build_tools(work)
-    display = ":%d" % (90 + os.getpid() % 9)
-    xvfb = start_xvfb(display)
+    xvfb, display = start_xvfb()
     ctx = Context(os.path.abspath(args.gamebox), probe, floor, display, work)
     results = {"gamebox": {}, "floor": {}}
 

@@ -29,6 +29,9 @@ class AudioDevice {
   virtual std::unique_ptr<AudioPlayer> LoadStream(const std::string& path) { return Load(path); }
   virtual void PauseAll() = 0;  // the window went to the background
   virtual void ResumeAll() = 0;
+  // The program is about to sleep: a device with nothing to play stops its mixing until the next
+  // play, so an idle screen costs no CPU at all.
+  virtual void Idle() {}
   virtual bool IsNull() const { return false; }
 };
 

@@ -241,6 +241,7 @@ double FrameLoop::WaitWhileIdle() {
   }
   if (wake && *wake <= kFrame) return 0;
   int timeout = wake ? static_cast<int>(std::ceil(std::min(*wake, 60.0) * 1000)) : 60000;
+  if (timeout > 100) MainAudio().Idle();
   SDL_WaitEventTimeout(nullptr, timeout);
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());

@@ -14,6 +14,11 @@ namespace {
 
 class MixerPlayer;
 
+// The device thread stops while nothing sounds (see AudioDevice::Idle); any play starts it again.
+void WakeDevice() {
+  if (SDL_GetAudioStatus() == SDL_AUDIO_PAUSED) SDL_PauseAudio(0);
+}
+
 // Tracks which player owns which channel so a finished channel can be reused.
 class ChannelTable {
  public:
@@ -55,12 +60,16 @@ class MixerPlayer final : public AudioPlayer {
     Mix_FreeChunk(chunk_);
   }
   void Play() override {
+    WakeDevice();
     Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
     Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0);
   }
   void Stop() override { Mix_HaltChannel(channel_); }
   void Pause() override { Mix_Pause(channel_); }
-  void Resume() override { Mix_Resume(channel_); }
+  void Resume() override {
+    WakeDevice();
+    Mix_Resume(channel_);
+  }
   void SetLoop(bool loop) override { loop_ = loop; }
   void SetVolume(float v) override {
     volume_ = v < 0 ? 0 : v > 1 ? 1 : v;
@@ -95,6 +104,7 @@ class MusicPlayer final : public AudioPlayer {
     Mix_FreeMusic(music_);
   }
   void Play() override {
+    WakeDevice();
     Current() = this;
     Mix_VolumeMusic(static_cast<int>(volume_ * MIX_MAX_VOLUME));
     Mix_PlayMusic(music_, loop_ ? -1 : 0);
@@ -106,6 +116,7 @@ class MusicPlayer final : public AudioPlayer {
     if (Owns()) Mix_PauseMusic();
   }
   void Resume() override {
+    WakeDevice();
     if (Owns()) Mix_ResumeMusic();
   }
   void SetLoop(bool loop) override { loop_ = loop; }
@@ -156,8 +167,12 @@ class MixerAudio final : public AudioDevice {
     Mix_PauseMusic();
   }
   void ResumeAll() override {
+    WakeDevice();
     Mix_Resume(-1);
     Mix_ResumeMusic();
+  }
+  void Idle() override {
+    if (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) SDL_PauseAudio(1);
   }
 };
 

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/device/ResourceRoot.h"
@@ -34,6 +38,18 @@ void Desaturate(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+// The SVG rasteriser we link reads memory it never set while it cuts dashed strokes: the result
+// changes from run to run and, at many sizes, shows wedges across the picture. Dashes are left
+// out instead (the stroke is drawn whole, the same every time); our art draws dashes as paths.
+std::string WithoutDashes(std::string svg, const std::string& file) {
+  static const std::regex attribute(R"re(\s*stroke-dasharray\s*=\s*"[^"]*")re");
+  static const std::regex property(R"re(stroke-dasharray\s*:[^;"]*;?)re");
+  if (svg.find("stroke-dasharray") == std::string::npos) return svg;
+  LogError("dashed strokes drawn whole (the rasteriser cannot cut them): " + file);
+  svg = std::regex_replace(svg, attribute, "");
+  return std::regex_replace(svg, property, "");
+}
+
 }  // namespace
 
 void TextureCache::Clear() {
@@ -50,7 +66,11 @@ void TextureCache::Clear() {
 
 SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int w, int h) {
   if (!vector) return IMG_Load(file.c_str());
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  const std::string svg = WithoutDashes(
+      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), file);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/device/ResourceRoot.h"
@@ -42,6 +45,41 @@ TEST_F(TextureCacheTest, APictureIsRasterisedOncePerSizeAskedWhateverItsAspectRa
   cache.Get("Pics/wide", 512, 512, false);  // much larger: made again, once
   cache.Get("Pics/wide", 512, 512, false);
   EXPECT_EQ(cache.RasterCount(), 2u);
+}
+
+// Dashed strokes come out differently on each rasterisation (wedges at many sizes): the same
+// picture asked for twice, in two caches, is the same pixels; and none of our own art uses them.
+TEST_F(TextureCacheTest, DashedStrokesAreDrawnTheSameEveryTime) {
+  std::ofstream(root_ / "Pics" / "dashed.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">)"
+         R"(<rect x="20" y="20" width="120" height="120" rx="28" fill="none" stroke="#fff")"
+         R"( stroke-width="8" stroke-dasharray="18 12"/></svg>)";
+  auto pixels = [this] {
+    engine::TextureCache cache(window_->Renderer());
+    SDL_Texture* t = cache.GetExact("Pics/dashed", 192, 192, false);
+    std::vector<Uint32> out(192 * 192);
+    SDL_Texture* target = SDL_CreateTexture(window_->Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, 192, 192);
+    SDL_SetRenderTarget(window_->Renderer(), target);
+    SDL_RenderClear(window_->Renderer());
+    SDL_RenderCopy(window_->Renderer(), t, nullptr, nullptr);
+    SDL_RenderReadPixels(window_->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                         192 * 4);
+    SDL_SetRenderTarget(window_->Renderer(), nullptr);
+    SDL_DestroyTexture(target);
+    return out;
+  };
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(pixels(), pixels());
+}
+
+TEST(PictureStore, OurArtDrawsDashesAsPaths) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(GB_SOURCE_DIR) + "/assets")) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("stroke-dasharray"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace
