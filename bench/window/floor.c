@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, (int)(end - now))) continue;
     if (e.type == SDL_QUIT) break;
-    if (e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) Paint(ren);
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN)
+      Paint(ren);
   }
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);

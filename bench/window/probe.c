@@ -1,7 +1,7 @@
 /* Watches the X display for the benchmark: waits for a top-level window to be mapped, then polls a
- * row across its middle until a pixel is not black (Xvfb runs with a black root). Prints "map_ms first_ms window_id", both times
- * from the CLOCK_MONOTONIC instant given in nanoseconds as the first argument.
- * Usage: probe START_NS [timeout_s]. Prints "ready" on stderr once it listens. */
+ * row across its middle until a pixel is not black (Xvfb runs with a black root). Prints "map_ms
+ * first_ms window_id", both times from the CLOCK_MONOTONIC instant given in nanoseconds as the
+ * first argument. Usage: probe START_NS [timeout_s]. Prints "ready" on stderr once it listens. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     if (win) {
       XWindowAttributes a;
       if (XGetWindowAttributes(d, win, &a) && a.width > 0 && a.height > 0) {
-        XImage* img = XGetImage(d, root, a.x, a.y + a.height / 2, (unsigned)a.width, 1, AllPlanes, ZPixmap);
+        XImage* img =
+            XGetImage(d, root, a.x, a.y + a.height / 2, (unsigned)a.width, 1, AllPlanes, ZPixmap);
         if (img) {
           for (int x = 0; x < a.width; ++x)
             if ((XGetPixel(img, x, 0) & 0xffffff) != 0) {

@@ -159,6 +159,37 @@ def scenario_merge(ctx):
         return {"CPU per sliding-merge move (ms)": (cpu_ms(r.proc.pid) - c0) / 10}
 
 
+def scenario_block_drop(ctx):
+    """One square dropped where it completes a line (bench_block_fixture's board)."""
+    d = ctx.data_dir()
+    subprocess.check_call([ctx.fixture, d])
+    argv = [ctx.gamebox, "--data-dir", d, "--quit-after", "60", "--scene", "Startup"]
+    with Run(ctx, argv) as r:
+        r.wait_until(3.5)
+        env = dict(os.environ, DISPLAY=ctx.display)
+        geo = subprocess.check_output(["xdotool", "getwindowgeometry", "--shell", r.window],
+                                      env=env, text=True)
+        g = dict(line.split("=", 1) for line in geo.split())
+        w, h = int(g["WIDTH"]), int(g["HEIGHT"])
+        scale = min(w / 750, h / 1334)
+        ox, oy = (w - 750 * scale) / 2, (h - 1334 * scale) / 2
+
+        def at(x, y):  # canvas pixels -> window pixels
+            return [str(round(ox + x * scale)), str(round(oy + y * scale))]
+
+        c0 = cpu_ms(r.proc.pid)
+        xdo = ["xdotool"]
+        subprocess.call(xdo + ["mousemove", "--window", r.window] + at(120, 1126) +
+                        ["mousedown", "1"], env=env)
+        for x, y in ((100, 1120), (80, 1114), (68, 1110)):
+            time.sleep(0.05)
+            subprocess.call(xdo + ["mousemove", "--window", r.window] + at(x, y), env=env)
+        time.sleep(0.05)
+        subprocess.call(xdo + ["mouseup", "1"], env=env)
+        time.sleep(2.5)
+        return {"CPU per block drop with a line clear (ms)": cpu_ms(r.proc.pid) - c0}
+
+
 def scenario_tutorial(ctx):
     with Run(ctx, ctx.gamebox_argv("--scene", "Startup")) as r:
         r.wait_until(3.0)
@@ -186,7 +217,9 @@ def main():
     ap.add_argument("gamebox", nargs="?", default=os.path.join(HERE, "..", "..", "build",
                                                                "gamebox"))
     ap.add_argument("--reps", type=int, default=7)
-    ap.add_argument("--only", default="start,merge,tutorial,headless")
+    ap.add_argument("--only", default="start,merge,drop,tutorial,headless")
+    ap.add_argument("--fixture", default=None,
+                    help="bench_block_fixture (default: beside gamebox, in bench/window)")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
         if not shutil.which(tool):
@@ -196,6 +229,8 @@ def main():
     probe, floor = build_tools(work)
     xvfb, display = start_xvfb()
     ctx = Context(os.path.abspath(args.gamebox), probe, floor, display, work)
+    ctx.fixture = args.fixture or os.path.join(os.path.dirname(os.path.abspath(args.gamebox)),
+                                               "bench", "window", "bench_block_fixture")
     results = {"gamebox": {}, "floor": {}}
 
     def add(who, figures):
@@ -212,6 +247,8 @@ def main():
                 add("gamebox", scenario_merge(ctx))
             if "tutorial" in only:
                 add("gamebox", scenario_tutorial(ctx))
+            if "drop" in only:
+                add("gamebox", scenario_block_drop(ctx))
         if "headless" in only:
             add("gamebox", scenario_headless(ctx))
     finally:
@@ -228,9 +265,9 @@ def main():
         if f:
             fm = statistics.median(f)
             ratio = f"{g - fm:+.1f} MiB" if "MiB" in k else (f"{g / fm:.2f} x" if fm else "-")
-            print(f"| {k} | {g:.1f} | {fm:.1f} | {ratio} |")
+            print(f"| {k} | {g:.3g} | {fm:.3g} | {ratio} |")
         else:
-            print(f"| {k} | {g:.2f} | - | - |")
+            print(f"| {k} | {g:.3g} | - | - |")
 
 
 if __name__ == "__main__":

@@ -52,6 +52,9 @@ std::string WithoutDashes(std::string svg, const std::string& file) {
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), disk_(RasterDiskCache::DefaultFolder()) {}
+
 void TextureCache::Clear() {
   for (auto& [key, e] : exact_) SDL_DestroyTexture(e.texture);
   exact_.clear();
@@ -66,6 +69,7 @@ void TextureCache::Clear() {
 
 SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int w, int h) {
   if (!vector) return IMG_Load(file.c_str());
+  if (SDL_Surface* kept = disk_.Load(file, w, h)) return kept;
   std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
   const std::string svg = WithoutDashes(
@@ -74,6 +78,12 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
+  if (s) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = argb;
+    disk_.Store(file, w, h, s);
+  }
   return s;
 }
 

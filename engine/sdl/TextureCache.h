@@ -6,6 +6,8 @@
 // and its pixels do not depend on which part of it a frame repaints.
 #include <SDL.h>
 
+#include "engine/sdl/RasterDiskCache.h"
+
 #include <list>
 #include <map>
 #include <string>
@@ -15,7 +17,7 @@ namespace engine {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache() { Clear(); }
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -50,6 +52,7 @@ class TextureCache {
   void TrimExact();
 
   SDL_Renderer* renderer_;
+  RasterDiskCache disk_;
   std::map<std::pair<std::string, bool>, Entry> entries_;
   std::map<ExactKey, Exact> exact_;
   std::list<ExactKey> exactAges_;  // most recent first

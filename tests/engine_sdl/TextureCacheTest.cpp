@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/ResourceRoot.h"
+#include "engine/sdl/RasterDiskCache.h"
 #include "engine/sdl/Window.h"
 
 namespace {
@@ -26,6 +27,7 @@ class TextureCacheTest : public ::testing::Test {
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 50">)"
            R"(<rect width="200" height="50" fill="#f80"/></svg>)";
     engine::SetResourceRoot(root_);
+    setenv("GAMEBOX_CACHE_DIR", "", 1);  // every picture rasterised here, none kept on disk
     window_ = engine::Window::Open({true, {}, "test"});
     ASSERT_TRUE(window_);
   }
@@ -80,6 +82,26 @@ TEST(PictureStore, OurArtDrawsDashesAsPaths) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("stroke-dasharray"), std::string::npos) << entry.path();
   }
+}
+
+// A picture rasterised in one run is read back in the next at the same size; once its file
+// changes, the kept copy is no longer used.
+TEST_F(TextureCacheTest, RasterisedPicturesAreKeptOnDiskUntilTheirFileChanges) {
+  const auto folder = root_ / "cache";
+  engine::RasterDiskCache disk(folder);
+  const auto svg = root_ / "Pics" / "wide.svg";
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(made, nullptr, 0x80ff8800);
+  disk.Store(svg, 64, 64, made);
+  SDL_Surface* kept = engine::RasterDiskCache(folder).Load(svg, 64, 64);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->w, 8);
+  EXPECT_EQ(static_cast<Uint32*>(kept->pixels)[5], 0x80ff8800u);
+  SDL_FreeSurface(kept);
+  EXPECT_EQ(disk.Load(svg, 32, 32), nullptr);  // another size
+  std::ofstream(svg, std::ios::app) << "\n";
+  EXPECT_EQ(disk.Load(svg, 64, 64), nullptr);  // the file changed
+  SDL_FreeSurface(made);
 }
 
 }  // namespace
