@@ -7,7 +7,7 @@
 
 namespace engine {
 
-DamageCheck::DamageCheck(SDL_Renderer* window) : window_(window) {}
+DamageCheck::DamageCheck(SDL_Renderer* window, Renderer& shown) : window_(window), shown_(shown) {}
 
 DamageCheck::~DamageCheck() {
   LogInfo("damage check: " + std::to_string(frames_) + " frames compared, " +
@@ -34,8 +34,7 @@ void DamageCheck::Compare(const DrawList& list, Color background, Color letterbo
   SDL_RenderFlush(sdl_);
 
   std::vector<Uint32> shown(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  if (SDL_RenderReadPixels(window_, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(), w * 4) != 0)
-    return;
+  if (!shown_.ReadPixels(nullptr, SDL_PIXELFORMAT_RGB888, shown.data(), w * 4)) return;
   ++frames_;
   long pixels = 0;
   SDL_Rect where{w, h, 0, 0};  // first and last differing pixel, as a box

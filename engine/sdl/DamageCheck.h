@@ -15,7 +15,8 @@ class Renderer;
 
 class DamageCheck {
  public:
-  explicit DamageCheck(SDL_Renderer* window);
+  // `window`: the window's SDL renderer, drawn by `shown`.
+  DamageCheck(SDL_Renderer* window, Renderer& shown);
   ~DamageCheck();  // logs the summary line
   DamageCheck(const DamageCheck&) = delete;
   DamageCheck& operator=(const DamageCheck&) = delete;
@@ -25,6 +26,7 @@ class DamageCheck {
 
  private:
   SDL_Renderer* window_;
+  Renderer& shown_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> reference_;

@@ -39,7 +39,8 @@ FrameLoop::FrameLoop(Window& window, FrameClient& client, LoopOptions options)
       options_(std::move(options)),
       renderer_(std::make_unique<Renderer>(window.Renderer(), window.Sdl(),
                                            window.DrawsToWindowSurface())) {
-  if (options_.checkDamage) damageCheck_ = std::make_unique<DamageCheck>(window.Renderer());
+  if (options_.checkDamage)
+    damageCheck_ = std::make_unique<DamageCheck>(window.Renderer(), *renderer_);
   auto byTime = [](const TimedFile& a, const TimedFile& b) { return a.time < b.time; };
   std::stable_sort(options_.screenshots.begin(), options_.screenshots.end(), byTime);
   std::stable_sort(options_.treeDumps.begin(), options_.treeDumps.end(), byTime);
@@ -179,8 +180,7 @@ bool FrameLoop::SaveScreenshot(const std::string& path) {
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  bool ok = SDL_RenderReadPixels(window_.Renderer(), &canvas, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                 s->pitch) == 0 &&
+  bool ok = renderer_->ReadPixels(&canvas, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) &&
             IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   if (ok)

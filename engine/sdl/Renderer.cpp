@@ -78,14 +78,24 @@ Renderer::~Renderer() {
 }
 
 // False when the canvas is new or resized: all of it must be painted.
+// The canvas is the render target only while it is drawn or read: with a target set SDL reports
+// the target's size as the output size, which would hide a resized window.
 bool Renderer::PrepareCanvas(int w, int h) {
   if (windowSurface_) return w == canvasW_ && h == canvasH_;
-  if (canvas_ && w == canvasW_ && h == canvasH_) return true;
-  if (canvas_) SDL_DestroyTexture(canvas_);
-  SDL_SetRenderTarget(sdl_, nullptr);
-  canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  const bool kept = canvas_ && w == canvasW_ && h == canvasH_;
+  if (!kept) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  }
   if (canvas_) SDL_SetRenderTarget(sdl_, canvas_);
-  return false;
+  return kept;
+}
+
+bool Renderer::ReadPixels(const SDL_Rect* area, Uint32 format, void* pixels, int pitch) {
+  if (canvas_) SDL_SetRenderTarget(sdl_, canvas_);
+  const bool ok = SDL_RenderReadPixels(sdl_, area, format, pixels, pitch) == 0;
+  if (canvas_) SDL_SetRenderTarget(sdl_, nullptr);
+  return ok;
 }
 
 bool Renderer::Draw(const DrawList& list, Color background, Color letterbox) {
@@ -110,6 +120,7 @@ bool Renderer::Draw(const DrawList& list, Color background, Color letterbox) {
   previous_ = list;
   previousBounds_ = std::move(bounds);
   SDL_RenderSetClipRect(sdl_, nullptr);
+  if (canvas_) SDL_SetRenderTarget(sdl_, nullptr);
   return !damage_.empty();
 }
 
@@ -151,10 +162,8 @@ void Renderer::Present() {
       SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
     return;
   }
-  SDL_SetRenderTarget(sdl_, nullptr);
   SDL_RenderCopy(sdl_, canvas_, nullptr, nullptr);
   SDL_RenderPresent(sdl_);
-  SDL_SetRenderTarget(sdl_, canvas_);
 }
 
 // The command's clip (or the canvas) in output pixels.

@@ -40,6 +40,8 @@ class Renderer {
   void Invalidate() { repaintAll_ = true; }
   // Every Draw repaints the whole canvas: the reference the partial repaints are checked against.
   void SetAlwaysRepaintAll(bool all) { alwaysRepaintAll_ = all; }
+  // Pixels of the kept canvas (screenshots, checks); `area` null: all of it.
+  bool ReadPixels(const SDL_Rect* area, Uint32 format, void* pixels, int pitch);
   // The rectangles the last Draw repainted, in output pixels.
   const std::vector<SDL_Rect>& LastDamage() const { return damage_; }
   const Viewport& View() const { return view_; }

@@ -169,14 +169,43 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+// Without a window manager nobody answers SDL's full-screen request: the window keeps its size
+// while SDL believes it covers the display, and the canvas would be drawn for a size it does not
+// have. There the window itself is made to cover the display (X applies that directly).
 void Window::ToggleFullscreen() {
+  if (emulatedFullscreen_) {
+    emulatedFullscreen_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) SaveState();  // the windowed placement is what gets remembered
+  if (!full && !HasWindowManager()) {
+    SDL_Rect display{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      emulatedFullscreen_ = true;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      return;
+    }
+  }
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// A window manager frames our window (title bar, borders); with none, the frame is empty.
+bool Window::HasWindowManager() const {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return true;
+  return top != 0 || left != 0 || bottom != 0 || right != 0;
+}
+
 void Window::SaveState() const {
-  if (headless_ || stateFile_.empty()) return;
+  if (headless_ || stateFile_.empty() || emulatedFullscreen_) return;
   Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
   Placement p;

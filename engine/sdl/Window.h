@@ -50,8 +50,13 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool OpenRenderer(RendererChoice choice);
+  bool HasWindowManager() const;
   bool headless_ = false;
   bool software_ = false;
+  bool emulatedFullscreen_ = false;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;  // where the window was before it was made to cover the display
   std::filesystem::path stateFile_;
 };
 
