@@ -3,7 +3,9 @@
 
 Starts its own Xvfb, builds the floor and the X probe from the C files beside this script, runs
 each scenario for gamebox and the floor interleaved, REPS times, and prints medians and ratios.
-Usage: bench/window/run.py [path/to/gamebox] [--reps N] [--only NAME,...]
+Usage: bench/window/run.py [GAMEBOX ...] [--reps N] [--only NAME,...]
+Several gamebox binaries (say, before and after a change) are run interleaved too, each beside the
+same floor runs.
 """
 import argparse
 import os
@@ -134,7 +136,7 @@ class Context:
 
 
 def scenario_start(ctx, which):
-    argv = ctx.gamebox_argv() if which == "gamebox" else [ctx.floor, "60"]
+    argv = [ctx.floor, "60"] if which == "floor" else ctx.gamebox_argv()
     with Run(ctx, argv) as r:
         r.wait_until(1.5)
         entrance = cpu_ms(r.proc.pid)
@@ -207,15 +209,13 @@ def scenario_headless(ctx, n=30):
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                         env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
         walls.append((time.monotonic() - t) * 1000)
-    med = statistics.median(walls)
-    return {"headless start (ms)": med,
-            "headless starts over 1.5 x median": sum(1 for w in walls if w > 1.5 * med)}
+    return {"walls": walls}
 
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("gamebox", nargs="?", default=os.path.join(HERE, "..", "..", "build",
-                                                               "gamebox"))
+    ap.add_argument("gamebox", nargs="*",
+                    default=[os.path.join(HERE, "..", "..", "build", "gamebox")])
     ap.add_argument("--reps", type=int, default=7)
     ap.add_argument("--only", default="start,merge,drop,tutorial,headless")
     ap.add_argument("--fixture", default=None,
@@ -228,10 +228,12 @@ def main():
     work = tempfile.mkdtemp(prefix="gb-window-bench-")
     probe, floor = build_tools(work)
     xvfb, display = start_xvfb()
-    ctx = Context(os.path.abspath(args.gamebox), probe, floor, display, work)
-    ctx.fixture = args.fixture or os.path.join(os.path.dirname(os.path.abspath(args.gamebox)),
-                                               "bench", "window", "bench_block_fixture")
-    results = {"gamebox": {}, "floor": {}}
+    binaries = [os.path.abspath(g) for g in args.gamebox]
+    ctx = Context(binaries[0], probe, floor, display, work)
+    ctx.fixture = args.fixture or os.path.join(os.path.dirname(binaries[0]), "bench", "window",
+                                               "bench_block_fixture")
+    results = {b: {} for b in binaries}
+    results["floor"] = {}
 
     def add(who, figures):
         for k, v in figures.items():
@@ -241,33 +243,55 @@ def main():
         for rep in range(args.reps):
             print(f"run {rep + 1}/{args.reps}", file=sys.stderr)
             if "start" in only:
-                add("gamebox", scenario_start(ctx, "gamebox"))
                 add("floor", scenario_start(ctx, "floor"))
-            if "merge" in only:
-                add("gamebox", scenario_merge(ctx))
-            if "tutorial" in only:
-                add("gamebox", scenario_tutorial(ctx))
-            if "drop" in only:
-                add("gamebox", scenario_block_drop(ctx))
+            for b in binaries:
+                ctx.gamebox = b
+                if "start" in only:
+                    add(b, scenario_start(ctx, "gamebox"))
+                if "merge" in only:
+                    add(b, scenario_merge(ctx))
+                if "drop" in only:
+                    add(b, scenario_block_drop(ctx))
+                if "tutorial" in only:
+                    add(b, scenario_tutorial(ctx))
         if "headless" in only:
-            add("gamebox", scenario_headless(ctx))
+            for _ in range(3):  # interleaved in rounds of ten
+                for b in binaries:
+                    ctx.gamebox = b
+                    add(b, {"headless start walls": scenario_headless(ctx, 10)["walls"]})
     finally:
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
 
-    print(f"\n{os.path.abspath(args.gamebox)}, {args.reps} interleaved runs, medians\n")
-    print("| figure | gamebox | floor | ratio |")
-    print("|---|---|---|---|")
-    for k, values in results["gamebox"].items():
-        g = statistics.median(values)
+    for b in binaries:
+        walls = [w for chunk in results[b].pop("headless start walls", []) for w in chunk]
+        if walls:
+            med = statistics.median(walls)
+            results[b]["headless start (ms)"] = [med]
+            results[b]["headless starts over 1.5 x median (of 30)"] = [
+                sum(1 for w in walls if w > 1.5 * med)]
+
+    print(f"\n{args.reps} interleaved runs, medians; floor = bench/window/floor.c\n")
+    for n, b in enumerate(binaries):
+        print(f"[{n + 1}] {b}")
+    print()
+    heads = " | ".join(f"[{n + 1}]" for n in range(len(binaries)))
+    print(f"| figure | {heads} | floor | ratio to floor |")
+    print("|---|" + "---|" * len(binaries) + "---|---|")
+    for k in results[binaries[0]]:
+        row = [statistics.median(results[b].get(k, [float("nan")])) for b in binaries]
         f = results["floor"].get(k)
-        if f:
-            fm = statistics.median(f)
-            ratio = f"{g - fm:+.1f} MiB" if "MiB" in k else (f"{g / fm:.2f} x" if fm else "-")
-            print(f"| {k} | {g:.3g} | {fm:.3g} | {ratio} |")
+        fm = statistics.median(f) if f else None
+        if fm is None:
+            ratio, floor_text = "-", "-"
+        elif "MiB" in k:
+            ratio, floor_text = " / ".join(f"{g - fm:+.1f} MiB" for g in row), f"{fm:.3g}"
         else:
-            print(f"| {k} | {g:.3g} | - | - |")
+            ratio = " / ".join(f"{g / fm:.2f} x" if fm else "-" for g in row)
+            floor_text = f"{fm:.3g}"
+        cells = " | ".join(f"{g:.3g}" for g in row)
+        print(f"| {k} | {cells} | {floor_text} | {ratio} |")
 
 
 if __name__ == "__main__":
