@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
   app::SceneClient client;
   int code = engine::FrameLoop(*window, client, std::move(loop)).Run();
-  engine::MainScenes().Unload();
+  engine::MainScenes().Shutdown();
   window.reset();
   engine::SetMainAudio(nullptr);
   SDL_Quit();

@@ -66,7 +66,7 @@ struct HeadlessBlockPage {
   }
   ~HeadlessBlockPage() {
     loop.reset();
-    engine::MainScenes().Unload();
+    engine::MainScenes().Shutdown();
   }
   // Enters the screen on the crowded board and lets it settle (pictures load on first draw).
   void EnterCrowded() {

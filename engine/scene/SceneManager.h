@@ -58,6 +58,10 @@ class SceneManager {
   void BuildDrawList(DrawList& out) const;
   // Leaves no current scene (its OnExit runs); for shutdown and tests.
   void Unload();
+  // Unload, and the persistent root's nodes destroyed too (a fresh empty root stays). Programs
+  // call it before returning from main: a static manager is destroyed after the services its
+  // nodes call into.
+  void Shutdown();
 
  private:
   void SwitchTo(const std::string& name);
