@@ -61,6 +61,13 @@ void CommandLine::AddFlags() {
       ->type_name("SECONDS")
       ->check(Quiet(CLI::NonNegativeNumber));
   seedOption_ = cli_.add_option("--seed", seed_, "reproducible random draws")->type_name("N");
+  cli_.add_option("--renderer", out_.renderer,
+                  "software or accelerated drawing (default: by the machine; also "
+                  "GAMEBOX_RENDERER)")
+      ->type_name("KIND")
+      ->check(Quiet(CLI::IsMember({"software", "accelerated"})));
+  cli_.add_flag("--check-damage", out_.checkDamage,
+                "compare every drawn frame with a full repaint and log the differences");
 }
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {

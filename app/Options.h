@@ -22,6 +22,8 @@ struct Options {
   std::string scene;
   std::optional<double> quitAfter;
   std::optional<std::uint64_t> seed;
+  bool checkDamage = false;
+  std::string renderer;  // "software", "accelerated" or empty (chosen by the machine)
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, --version, a bad

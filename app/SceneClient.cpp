@@ -1,5 +1,7 @@
 #include "app/SceneClient.h"
 
+#include <algorithm>
+
 #include "engine/scene/DrawListBuilder.h"
 #include "engine/scene/DumpTree.h"
 #include "engine/scene/KeyEvent.h"
@@ -42,12 +44,20 @@ bool SceneClient::ConsumeRedraw() {
   return engine::ConsumeRedraw();
 }
 
+// Only tweens that change something now: a tween inside a delay wakes the loop when it is due.
 bool SceneClient::IsAnimating() const {
-  return engine::MainTweens().HasActive();
+  auto change = engine::MainTweens().NextChangeIn();
+  return change && *change <= 0;
 }
 
 std::optional<double> SceneClient::NextWakeIn() const {
-  return engine::MainScheduler().NextDueIn();
+  // A background scene load steps on every update, and a change marked outside a frame (a load
+  // finishing, a timer's work) must be drawn without waiting for input.
+  if (engine::MainScenes().HasPendingLoad() || engine::RedrawPending()) return 0.0;
+  auto due = engine::MainScheduler().NextDueIn();
+  auto change = engine::MainTweens().NextChangeIn();
+  if (due && change) return std::min(*due, *change);
+  return due ? due : change;
 }
 
 nlohmann::json SceneClient::DumpTree() const {

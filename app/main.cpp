@@ -24,6 +24,8 @@
 #include "games/sliding/screen/KlotskiScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
 #include "shell/ShellScenes.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/manager/UIComponentTypes.h"
@@ -35,7 +37,10 @@ void SetUpServices(const app::Options& options) {
   engine::SetLogFile(engine::DataDirectory() / "gamebox.log");
   engine::Device::Get().Configure({options.lang, options.offline});
   if (options.seed) gb::MainRng().Seed(*options.seed);
-  if (auto audio = engine::OpenMixerAudio()) engine::SetMainAudio(std::move(audio));
+  // Headless runs are scripted and silent: no device is opened, nothing waits for one.
+  if (!options.headless) {
+    if (auto audio = engine::OpenMixerAudio()) engine::SetMainAudio(std::move(audio));
+  }
   // Every text follows the stored language from the first lookup on.
   gb::StringDefs::SetLanguageSource(
       [] { return gb::Cookie::GetString(gb::CookieDefs::CurLanguage); });
@@ -53,6 +58,14 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Jump", gb::MakeJumpScene);
   // sliding-tile puzzle
   engine::MainScenes().Register("Klotski", gb::klotski::MakeKlotskiScene);
+  // A game's effects load as its screen opens.
+  engine::MainScenes().AddSceneChanged([](const std::string&, const std::string& to) {
+    if (const gb::GameEntry* game = gb::FindGameByScene(to)) {
+      gb::SoundManager::Inst().PreLoadGame(game->module);
+    } else if (to == "SinglePopStar") {
+      gb::SoundManager::Inst().PreLoadGame("PopStar");
+    }
+  });
 }
 
 }  // namespace
@@ -66,8 +79,10 @@ int main(int argc, char** argv) {
                   engine::DataDirectory().string());
 
   engine::NameWindowsForDesktop(GAMEBOX_APP_ID);
-  auto window =
-      engine::Window::Open({options.headless, engine::DataDirectory() / "window.json", "Game Box"});
+  engine::WindowOptions windowOptions{options.headless, engine::DataDirectory() / "window.json",
+                                      "Game Box"};
+  windowOptions.renderer = engine::ParseRendererChoice(options.renderer);
+  auto window = engine::Window::Open(windowOptions);
   if (!window) return EXIT_FAILURE;
   engine::SetWindowIcon(window->Sdl());
 
@@ -81,6 +96,7 @@ int main(int argc, char** argv) {
   loop.treeDumps = options.treeDumps;
   loop.quitAfter = options.quitAfter;
   loop.fixedStep = options.headless || !options.inputFile.empty();
+  loop.checkDamage = options.checkDamage;
 
   RegisterScenes(engine::Device::Get().Locale());
   gb::RegisterShellScenes(engine::MainScenes(), options.host);
@@ -89,7 +105,7 @@ int main(int argc, char** argv) {
 
   app::SceneClient client;
   int code = engine::FrameLoop(*window, client, std::move(loop)).Run();
-  engine::MainScenes().Unload();
+  engine::MainScenes().Shutdown();
   window.reset();
   engine::SetMainAudio(nullptr);
   SDL_Quit();

@@ -4,7 +4,8 @@
 
 namespace gb {
 
-std::unique_ptr<engine::AudioPlayer> AudioClip::CreatePlayer() const {
+std::unique_ptr<engine::AudioPlayer> AudioClip::CreatePlayer(bool stream) const {
+  if (stream) return engine::MainAudio().LoadStream(file_.string());
   return engine::MainAudio().Load(file_.string());
 }
 

@@ -17,7 +17,8 @@ class AudioClip {
   const std::filesystem::path& File() const { return file_; }
   std::string Name() const { return file_.stem().string(); }
   // Null (the device wrote why) when the device cannot read the file.
-  std::unique_ptr<engine::AudioPlayer> CreatePlayer() const;
+  // `stream`: played from the file as it goes (music) instead of decoded into memory first.
+  std::unique_ptr<engine::AudioPlayer> CreatePlayer(bool stream = false) const;
 
  private:
   std::filesystem::path file_;

@@ -37,4 +37,18 @@ bool SoundDefs::isBg(std::string_view fileName) {
   return std::find(kMusic.begin(), kMusic.end(), fileName) != kMusic.end();
 }
 
+std::vector<std::string> SoundDefs::EffectsOf(std::string_view moduleName) {
+  const std::vector<std::string>* all = nullptr;
+  if (moduleName == "Tetris") all = &PreLoad;
+  if (moduleName == "Number") all = &PreNumberLoad;
+  if (moduleName == "PopStar") all = &PreStarLoad;
+  if (moduleName == "Compound") all = &PreCompoundLoad;
+  if (moduleName == "Common") all = &PreCommonLoad;
+  std::vector<std::string> effects;
+  if (!all) return effects;
+  for (const auto& name : *all)
+    if (!isBg(name)) effects.push_back(name);
+  return effects;
+}
+
 }  // namespace gb

@@ -15,6 +15,9 @@ struct SoundDefs {
   static const std::vector<std::string> PreCompoundLoad;  // module "Compound": "1_1" ... "2_11"
 
   static bool isBg(std::string_view fileName);
+  // The effects a game plays, by its module ("Tetris", "Number", "PopStar", "Compound"); music is
+  // left out (it streams when it starts). Empty for a module without a list.
+  static std::vector<std::string> EffectsOf(std::string_view moduleName);
 };
 
 }  // namespace gb

@@ -58,6 +58,8 @@ void SoundManager::Start(Player& entry, bool isLoop, float volume) {
 void SoundManager::PlaySound(std::string_view moduleName, std::string_view assetPath, bool isLoop,
                              float volume) {
   if (!SwitchAllows(assetPath)) return;
+  // Music streams from its file, so opening it is cheap enough to do at once.
+  if (!Find(assetPath) && SoundDefs::isBg(assetPath)) LoadSound(moduleName, assetPath);
   if (Player* entry = Find(assetPath)) {
     Start(*entry, isLoop, volume);
     return;
@@ -84,7 +86,7 @@ void SoundManager::OnClipArrived(const std::string& name,
     Start(*entry, isLoop, volume);
     return;
   }
-  auto player = clip->CreatePlayer();
+  auto player = clip->CreatePlayer(SoundDefs::isBg(name));
   if (!player) {
     LogLoadFailure(name);
     return;
@@ -110,6 +112,10 @@ void SoundManager::PreLoad(std::string_view moduleName, const std::vector<std::s
     if (!Find(name)) LoadSound(moduleName, name);
 }
 
+void SoundManager::PreLoadGame(std::string_view moduleName) {
+  PreLoad(moduleName, SoundDefs::EffectsOf(moduleName));
+}
+
 void SoundManager::LoadSound(std::string_view moduleName, std::string_view assetPath) {
   auto clip = ResourceManager::LoadSound(moduleName, assetPath);
   if (!clip) {
@@ -117,7 +123,7 @@ void SoundManager::LoadSound(std::string_view moduleName, std::string_view asset
     return;
   }
   if (Find(assetPath)) return;
-  auto player = clip->CreatePlayer();
+  auto player = clip->CreatePlayer(SoundDefs::isBg(assetPath));
   if (!player) {
     LogLoadFailure(assetPath);
     return;

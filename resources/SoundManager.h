@@ -27,7 +27,7 @@ class SoundManager {
 
   // A `volume` not above 0 leaves the player's volume as it is. A looping request turns looping
   // on for good: a later request without it does not turn it off. A name without a player is
-  // loaded in the background and starts when it arrives.
+  // loaded in the background and starts when it arrives (music: opened at once, it streams).
   void PlaySound(std::string_view moduleName, std::string_view assetPath, bool isLoop = false,
                  float volume = -1);
   void PlayButton();
@@ -36,6 +36,8 @@ class SoundManager {
   // Loads at once, and makes a (silent) player for, every name of the list that has none.
   void PreLoad(std::string_view moduleName, const std::vector<std::string>& lstLoad);
   void LoadSound(std::string_view moduleName, std::string_view assetPath);
+  // A game's effects, loaded as the game is entered (not at start: most runs open one game).
+  void PreLoadGame(std::string_view moduleName);
   // Pauses the looping players that are playing (the music); effects that sound go on.
   void PauseSound();
 

@@ -67,11 +67,9 @@ void HomeStartup::SplashIfDue() {
 
 void HomeStartup::PreloadSounds(bool withCommon) {
   SoundManager& sound = SoundManager::Inst();
+  // Only the home's own effects: each game's load as it is entered, music streams when it starts.
   if (withCommon) sound.PreLoad("Common", SoundDefs::PreCommonLoad);
-  sound.PreLoad("Tetris", SoundDefs::PreLoad);
-  sound.PreLoad("Number", SoundDefs::PreNumberLoad);
-  sound.PreLoad("PopStar", SoundDefs::PreStarLoad);
-  sound.PreLoad("Compound", SoundDefs::PreCompoundLoad);
+  sound.PreLoad("Tetris", {"button"});
   sound.SetButton("Tetris", "button");
 }
 

@@ -17,7 +17,7 @@ class HomeStartup {
   // The very first launch only creates "ShowSplash"; later launches ask for one splash advert on
   // their first home.
   static void SplashIfDue();
-  // Every sound group a home preloads, and the button sound.
+  // The home's own effects and the button sound (games load theirs as they are entered).
   static void PreloadSounds(bool withCommon);
 };
 

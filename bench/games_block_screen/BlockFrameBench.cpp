@@ -66,7 +66,7 @@ struct HeadlessBlockPage {
   }
   ~HeadlessBlockPage() {
     loop.reset();
-    engine::MainScenes().Unload();
+    engine::MainScenes().Shutdown();
   }
   // Enters the screen on the crowded board and lets it settle (pictures load on first draw).
   void EnterCrowded() {
@@ -88,10 +88,16 @@ struct HeadlessBlockPage {
   std::unique_ptr<engine::FrameLoop> loop;
 };
 
-// Never destroyed: the program's own services outlive it only until exit begins.
+// Made by the first benchmark that needs it; torn down by main before exit begins, while the
+// services its nodes call into (static managers made after the scene manager) still live.
+std::unique_ptr<HeadlessBlockPage>& PageSlot() {
+  static std::unique_ptr<HeadlessBlockPage> page;
+  return page;
+}
+
 HeadlessBlockPage& Page() {
-  static auto* page = new HeadlessBlockPage();
-  return *page;
+  if (!PageSlot()) PageSlot() = std::make_unique<HeadlessBlockPage>();
+  return *PageSlot();
 }
 
 // One frame while the 2 x 2 square is held over the crowded board, the finger moving.
@@ -158,3 +164,12 @@ void BM_FrameDuringClearingWave(benchmark::State& state) {
 BENCHMARK(BM_FrameDuringClearingWave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PageSlot().reset();  // the scene goes while everything it uses is still there
+  return 0;
+}

@@ -24,8 +24,14 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
   // A player for the sound file at `path`; nullptr (with an error line) when it cannot be read.
   virtual std::unique_ptr<AudioPlayer> Load(const std::string& path) = 0;
+  // A player that streams the file from disk as it plays (music: long tracks, one at a time, so
+  // starting one stops the one before). A device without streaming loads it whole.
+  virtual std::unique_ptr<AudioPlayer> LoadStream(const std::string& path) { return Load(path); }
   virtual void PauseAll() = 0;  // the window went to the background
   virtual void ResumeAll() = 0;
+  // The program is about to sleep: a device with nothing to play stops its mixing until the next
+  // play, so an idle screen costs no CPU at all.
+  virtual void Idle() {}
   virtual bool IsNull() const { return false; }
 };
 

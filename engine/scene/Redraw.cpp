@@ -18,6 +18,10 @@ bool ConsumeRedraw() {
   return changed;
 }
 
+bool RedrawPending() {
+  return gMarks != gConsumed;
+}
+
 std::uint64_t RedrawCount() {
   return gMarks;
 }

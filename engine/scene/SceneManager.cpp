@@ -190,6 +190,14 @@ void SceneManager::Unload() {
   NotifyChanged(from, {});
 }
 
+void SceneManager::Shutdown() {
+  Unload();
+  retired_.clear();
+  DestroyLater(std::move(persistent_));
+  FlushDestroyed();
+  persistent_ = std::make_unique<Node>("DontDestroyOnLoad");
+}
+
 SceneManager& MainScenes() {
   static SceneManager manager;
   return manager;

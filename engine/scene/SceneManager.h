@@ -49,6 +49,8 @@ class SceneManager {
   void RemoveSceneChanged(int id);
 
   void Update(double dt);
+  // A background load is under way: it steps on each Update, so the loop must keep updating.
+  bool HasPendingLoad() const { return !loads_.empty(); }
   void Key(const KeyEvent& key);
   void KeyUp(const KeyEvent& key);
   InputRouter& Input() { return input_; }
@@ -57,6 +59,10 @@ class SceneManager {
   void BuildDrawList(DrawList& out) const;
   // Leaves no current scene (its OnExit runs); for shutdown and tests.
   void Unload();
+  // Unload, and the persistent root's nodes destroyed too (a fresh empty root stays). Programs
+  // call it before returning from main: a static manager is destroyed after the services its
+  // nodes call into.
+  void Shutdown();
 
  private:
   void SwitchTo(const std::string& name);

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
+#include "engine/sdl/DamageCheck.h"
 #include "engine/sdl/Renderer.h"
 
 namespace engine {
@@ -25,11 +27,20 @@ std::string KeyName(const SDL_Keysym& k) {
 
 }  // namespace
 
+void WakeFrameLoop() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 FrameLoop::FrameLoop(Window& window, FrameClient& client, LoopOptions options)
     : window_(window),
       client_(client),
       options_(std::move(options)),
-      renderer_(std::make_unique<Renderer>(window.Renderer())) {
+      renderer_(std::make_unique<Renderer>(window.Renderer(), window.Sdl(),
+                                           window.DrawsToWindowSurface())) {
+  if (options_.checkDamage)
+    damageCheck_ = std::make_unique<DamageCheck>(window.Renderer(), *renderer_);
   auto byTime = [](const TimedFile& a, const TimedFile& b) { return a.time < b.time; };
   std::stable_sort(options_.screenshots.begin(), options_.screenshots.end(), byTime);
   std::stable_sort(options_.treeDumps.begin(), options_.treeDumps.end(), byTime);
@@ -63,13 +74,15 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& e) {
         paused_ = false;
         MainAudio().ResumeAll();
       }
-      drewOnce_ = false;  // redraw the whole canvas
+      drewOnce_ = false;  // the window's pixels were lost: all of the canvas is sent again
+      renderer_->Invalidate();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       int w = 0, h = 0;
       SDL_GetRendererOutputSize(window_.Renderer(), &w, &h);
       Device::Get().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
       drewOnce_ = false;
+      renderer_->Invalidate();
       break;
     }
     case SDL_WINDOWEVENT_MOVED:
@@ -163,7 +176,8 @@ void FrameLoop::FeedScript() {
 void FrameLoop::Draw() {
   DrawList list;
   client_.BuildFrame(list);
-  renderer_->Draw(list, client_.Background(), kLetterbox);
+  if (renderer_->Draw(list, client_.Background(), kLetterbox)) renderer_->Present();
+  if (damageCheck_) damageCheck_->Compare(list, client_.Background(), kLetterbox);
   drewOnce_ = true;
 }
 
@@ -172,8 +186,7 @@ bool FrameLoop::SaveScreenshot(const std::string& path) {
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  bool ok = SDL_RenderReadPixels(window_.Renderer(), &canvas, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                 s->pitch) == 0 &&
+  bool ok = renderer_->ReadPixels(&canvas, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) &&
             IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   if (ok)
@@ -214,10 +227,7 @@ void FrameLoop::Step(double dt, bool draw) {
   bool capture =
       (!options_.screenshots.empty() && options_.screenshots.front().time <= gameTime_ + 1e-9);
   bool changed = client_.ConsumeRedraw();
-  if (draw || changed || capture || !drewOnce_ || client_.IsAnimating()) {
-    Draw();
-    SDL_RenderPresent(window_.Renderer());
-  }
+  if (draw || changed || capture || !drewOnce_ || client_.IsAnimating()) Draw();
   TakeDueCaptures();
 }
 
@@ -230,8 +240,14 @@ double FrameLoop::WaitWhileIdle() {
   }
   if (client_.IsAnimating()) return 0;
   auto wake = client_.NextWakeIn();
+  if (options_.quitAfter) {
+    // An idle run still ends when it was told to.
+    const double left = std::max(0.0, *options_.quitAfter - gameTime_);
+    wake = wake ? std::min(*wake, left) : left;
+  }
   if (wake && *wake <= kFrame) return 0;
-  int timeout = wake ? static_cast<int>(std::min(*wake, 60.0) * 1000) : 60000;
+  int timeout = wake ? static_cast<int>(std::ceil(std::min(*wake, 60.0) * 1000)) : 60000;
+  if (timeout > 100) MainAudio().Idle();
   SDL_WaitEventTimeout(nullptr, timeout);
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -250,6 +266,7 @@ int FrameLoop::Run() {
         client_.Advance(idle);
       }
       if (idle > 0 || paused_) last = SDL_GetPerformanceCounter();
+      if (options_.quitAfter && gameTime_ >= *options_.quitAfter - 1e-9) break;
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);

@@ -20,7 +20,11 @@ struct LoopOptions {
   std::vector<TimedFile> treeDumps;
   std::optional<double> quitAfter;  // seconds of game time
   bool fixedStep = false;
+  bool checkDamage = false;  // compare every drawn frame with a full repaint (see DamageCheck)
 };
+
+// Ends the loop's idle wait from any thread (work finished in the background, to be drawn).
+void WakeFrameLoop();
 
 class FrameLoop {
  public:
@@ -51,6 +55,7 @@ class FrameLoop {
   FrameClient& client_;
   LoopOptions options_;
   std::unique_ptr<class Renderer> renderer_;
+  std::unique_ptr<class DamageCheck> damageCheck_;
   double gameTime_ = 0;
   std::size_t nextInput_ = 0;
   bool running_ = true;

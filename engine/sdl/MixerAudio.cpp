@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -12,6 +13,11 @@ namespace engine {
 namespace {
 
 class MixerPlayer;
+
+// The device thread stops while nothing sounds (see AudioDevice::Idle); any play starts it again.
+void WakeDevice() {
+  if (SDL_GetAudioStatus() == SDL_AUDIO_PAUSED) SDL_PauseAudio(0);
+}
 
 // Tracks which player owns which channel so a finished channel can be reused.
 class ChannelTable {
@@ -54,12 +60,16 @@ class MixerPlayer final : public AudioPlayer {
     Mix_FreeChunk(chunk_);
   }
   void Play() override {
+    WakeDevice();
     Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
     Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0);
   }
   void Stop() override { Mix_HaltChannel(channel_); }
   void Pause() override { Mix_Pause(channel_); }
-  void Resume() override { Mix_Resume(channel_); }
+  void Resume() override {
+    WakeDevice();
+    Mix_Resume(channel_);
+  }
   void SetLoop(bool loop) override { loop_ = loop; }
   void SetVolume(float v) override {
     volume_ = v < 0 ? 0 : v > 1 ? 1 : v;
@@ -83,6 +93,53 @@ class MixerPlayer final : public AudioPlayer {
   float volume_ = 1.0f;
 };
 
+// Music through SDL_mixer's one music stream: decoded from the file while it plays, so a track
+// costs a file handle and a small buffer instead of its whole decoded length in memory.
+class MusicPlayer final : public AudioPlayer {
+ public:
+  explicit MusicPlayer(Mix_Music* music) : music_(music) {}
+  ~MusicPlayer() override {
+    if (Owns()) Mix_HaltMusic();
+    if (Current() == this) Current() = nullptr;
+    Mix_FreeMusic(music_);
+  }
+  void Play() override {
+    WakeDevice();
+    Current() = this;
+    Mix_VolumeMusic(static_cast<int>(volume_ * MIX_MAX_VOLUME));
+    Mix_PlayMusic(music_, loop_ ? -1 : 0);
+  }
+  void Stop() override {
+    if (Owns()) Mix_HaltMusic();
+  }
+  void Pause() override {
+    if (Owns()) Mix_PauseMusic();
+  }
+  void Resume() override {
+    WakeDevice();
+    if (Owns()) Mix_ResumeMusic();
+  }
+  void SetLoop(bool loop) override { loop_ = loop; }
+  void SetVolume(float v) override {
+    volume_ = v < 0 ? 0 : v > 1 ? 1 : v;
+    if (Owns()) Mix_VolumeMusic(static_cast<int>(volume_ * MIX_MAX_VOLUME));
+  }
+  bool IsPlaying() const override { return Owns() && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+  double Length() const override { return std::max(0.0, Mix_MusicDuration(music_)); }
+
+ private:
+  // The player whose track the stream plays (or played last).
+  static MusicPlayer*& Current() {
+    static MusicPlayer* current = nullptr;
+    return current;
+  }
+  bool Owns() const { return Current() == this; }
+
+  Mix_Music* music_;
+  bool loop_ = false;
+  float volume_ = 1.0f;
+};
+
 class MixerAudio final : public AudioDevice {
  public:
   ~MixerAudio() override {
@@ -97,8 +154,26 @@ class MixerAudio final : public AudioDevice {
     }
     return std::make_unique<MixerPlayer>(chunk);
   }
-  void PauseAll() override { Mix_Pause(-1); }
-  void ResumeAll() override { Mix_Resume(-1); }
+  std::unique_ptr<AudioPlayer> LoadStream(const std::string& path) override {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+      LogError("cannot open music " + path + ": " + Mix_GetError());
+      return nullptr;
+    }
+    return std::make_unique<MusicPlayer>(music);
+  }
+  void PauseAll() override {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  }
+  void ResumeAll() override {
+    WakeDevice();
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+  void Idle() override {
+    if (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) SDL_PauseAudio(1);
+  }
 };
 
 }  // namespace
@@ -110,7 +185,8 @@ std::unique_ptr<AudioDevice> OpenMixerAudio() {
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     LogInfo(std::string("no audio device, sounds are off: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up until SDL_Quit: closing it here joins SDL's device-watch
+    // thread, which can sleep up to 100 ms, on the way to the first window.
     return nullptr;
   }
   Mix_AllocateChannels(32);

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/device/PictureFile.h"
@@ -35,28 +39,57 @@ void Desaturate(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+// The SVG rasteriser we link reads memory it never set while it cuts dashed strokes: the result
+// changes from run to run and, at many sizes, shows wedges across the picture. Dashes are left
+// out instead (the stroke is drawn whole, the same every time); our art draws dashes as paths.
+std::string WithoutDashes(std::string svg, const std::string& file) {
+  static const std::regex attribute(R"re(\s*stroke-dasharray\s*=\s*"[^"]*")re");
+  static const std::regex property(R"re(stroke-dasharray\s*:[^;"]*;?)re");
+  if (svg.find("stroke-dasharray") == std::string::npos) return svg;
+  LogError("dashed strokes drawn whole (the rasteriser cannot cut them): " + file);
+  svg = std::regex_replace(svg, attribute, "");
+  return std::regex_replace(svg, property, "");
+}
+
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), disk_(RasterDiskCache::DefaultFolder()) {}
+
 void TextureCache::Clear() {
-  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : exact_) SDL_DestroyTexture(e.texture);
+  exact_.clear();
+  exactAges_.clear();
+  exactBytes_ = 0;
+  for (auto& [key, e] : entries_) {
+    SDL_DestroyTexture(e.texture);
+    SDL_FreeSurface(e.surface);
+  }
   entries_.clear();
 }
 
 SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int w, int h) {
   if (!vector) return IMG_Load(file.c_str());
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (SDL_Surface* kept = disk_.Load(file, w, h)) return kept;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  const std::string svg = WithoutDashes(
+      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), file);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
+  if (s) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = argb;
+    disk_.Store(file, w, h, s);
+  }
   return s;
 }
 
-SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface, bool grey) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!rgba) return nullptr;
-  if (grey) Desaturate(rgba);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, rgba);
-  SDL_FreeSurface(rgba);
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -64,15 +97,16 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface, bool grey) {
   return t;
 }
 
-SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, int pixelHeight,
-                               bool grey) {
+TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pixelWidth,
+                                          int pixelHeight, bool grey) {
   auto key = std::make_pair(logicalPath, grey);
   auto it = entries_.find(key);
   const int wantW = Bucket(pixelWidth), wantH = Bucket(pixelHeight);
-  if (it != entries_.end() &&
-      (!it->second.vector || (it->second.width >= std::min(wantW, kMaxRaster) / 1.25 &&
-                              it->second.height >= std::min(wantH, kMaxRaster) / 1.25))) {
-    return it->second.texture;
+  // Compared with what was asked, not with what came out: a picture whose aspect ratio differs
+  // from the box comes out smaller on one side and would otherwise miss on every frame.
+  if (it != entries_.end() && (!it->second.vector || (it->second.askedW >= wantW / 1.25 &&
+                                                      it->second.askedH >= wantH / 1.25))) {
+    return &it->second;
   }
   if (missing_.count(logicalPath)) return nullptr;
 
@@ -84,22 +118,92 @@ SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, i
   const bool vector = file.extension() == ".svg";
   int w = wantW, h = wantH;
   if (it != entries_.end()) {
-    w = std::max(w, it->second.width);
-    h = std::max(h, it->second.height);
+    w = std::max(w, it->second.askedW);
+    h = std::max(h, it->second.askedH);
   }
-  SDL_Surface* surface = LoadSurface(file.string(), vector, w, h);
-  if (!surface) {
+  SDL_Surface* loaded = LoadSurface(file.string(), vector, w, h);
+  ++rasterCount_;
+  if (!loaded) {
     LogError("cannot read picture " + file.string() + ": " + IMG_GetError());
     missing_[logicalPath] = true;
     return nullptr;
   }
-  SDL_Texture* texture = MakeTexture(surface, grey);
-  Entry e{texture, surface->w, surface->h, vector};
-  SDL_FreeSurface(surface);
-  if (!texture) return it != entries_.end() ? it->second.texture : nullptr;
-  if (it != entries_.end()) SDL_DestroyTexture(it->second.texture);
-  entries_[key] = e;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return it != entries_.end() ? &it->second : nullptr;
+  if (grey) Desaturate(argb);
+  if (it != entries_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    SDL_FreeSurface(it->second.surface);
+    DropExact(logicalPath, grey);  // made from the smaller picture
+  }
+  Entry& e = entries_[key];
+  e = Entry{argb, nullptr, argb->w, argb->h, w, h, vector};
+  return &e;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, int pixelHeight,
+                               bool grey) {
+  Entry* e = Source(logicalPath, pixelWidth, pixelHeight, grey);
+  if (!e) return nullptr;
+  if (!e->texture) e->texture = MakeTexture(e->surface);
+  return e->texture;
+}
+
+SDL_Texture* TextureCache::GetExact(const std::string& logicalPath, int pixelWidth, int pixelHeight,
+                                    bool grey) {
+  pixelWidth = std::clamp(pixelWidth, 1, kMaxRaster);
+  pixelHeight = std::clamp(pixelHeight, 1, kMaxRaster);
+  Entry* e = Source(logicalPath, pixelWidth, pixelHeight, grey);
+  if (!e) return nullptr;
+  ExactKey key{logicalPath, grey, pixelWidth, pixelHeight};
+  if (auto it = exact_.find(key); it != exact_.end()) {
+    exactAges_.splice(exactAges_.begin(), exactAges_, it->second.age);
+    return it->second.texture;
+  }
+  SDL_Surface* scaled =
+      SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!scaled) return nullptr;
+  SDL_SetSurfaceBlendMode(e->surface, SDL_BLENDMODE_NONE);
+  if (SDL_SoftStretchLinear(e->surface, nullptr, scaled, nullptr) != 0) {
+    SDL_FreeSurface(scaled);
+    return nullptr;
+  }
+  SDL_Texture* texture = MakeTexture(scaled);
+  SDL_FreeSurface(scaled);
+  if (!texture) return nullptr;
+  exactAges_.push_front(key);
+  const std::size_t bytes = static_cast<std::size_t>(pixelWidth) * pixelHeight * 4;
+  exact_[key] = Exact{texture, bytes, exactAges_.begin()};
+  exactBytes_ += bytes;
+  TrimExact();
   return texture;
+}
+
+void TextureCache::DropExact(const std::string& logicalPath, bool grey) {
+  for (auto it = exact_.begin(); it != exact_.end();) {
+    if (std::get<0>(it->first) == logicalPath && std::get<1>(it->first) == grey) {
+      SDL_DestroyTexture(it->second.texture);
+      exactBytes_ -= it->second.bytes;
+      exactAges_.erase(it->second.age);
+      it = exact_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// Drawn sizes change while a picture zooms; the sizes not drawn for longest go first.
+void TextureCache::TrimExact() {
+  constexpr std::size_t kBudget = 48u << 20;
+  while (exactBytes_ > kBudget && exactAges_.size() > 1) {
+    auto it = exact_.find(exactAges_.back());
+    exactAges_.pop_back();
+    if (it == exact_.end()) continue;
+    SDL_DestroyTexture(it->second.texture);
+    exactBytes_ -= it->second.bytes;
+    exact_.erase(it);
+  }
 }
 
 }  // namespace engine

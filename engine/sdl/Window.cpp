@@ -1,11 +1,14 @@
 #include "engine/sdl/Window.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Geometry.h"
@@ -60,7 +63,67 @@ Placement CreationPlace(const Placement& saved) {
   return {p.x - p.frame.left, p.y - p.frame.top, p.w, p.h, p.frame};
 }
 
+bool HasGpuDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
+// GL implemented on the CPU: drawing through it costs more than SDL's own software renderer.
+bool SoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::string(info.name).find("opengl") == std::string::npos)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!glGetString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = glGetString(kGlRenderer);
+  if (!name) return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+    if (text.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+RendererChoice FromEnvironment() {
+  const char* env = std::getenv("GAMEBOX_RENDERER");
+  return env ? ParseRendererChoice(env) : RendererChoice::Auto;
+}
+
 }  // namespace
+
+RendererChoice ParseRendererChoice(const std::string& text) {
+  if (text == "software") return RendererChoice::Software;
+  if (text == "accelerated") return RendererChoice::Accelerated;
+  return RendererChoice::Auto;
+}
+
+// The software renderer draws into the window's framebuffer; SDL would by default back that
+// framebuffer with a GL texture on X11, which is what the choice avoids.
+bool Window::OpenRenderer(RendererChoice choice) {
+  if (choice == RendererChoice::Accelerated || choice == RendererChoice::Auto) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && choice == RendererChoice::Auto && SoftwareGl(renderer_)) {
+      LogInfo("renderer: the GL driver draws on the CPU, using the software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+    if (renderer_) {
+      LogInfo("renderer: accelerated");
+      return true;
+    }
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  software_ = renderer_ != nullptr;
+  if (software_ && !headless_) LogInfo("renderer: software, partial window updates");
+  return software_;
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.headless) {
@@ -78,6 +141,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   w->headless_ = options.headless;
   w->stateFile_ = options.stateFile;
 
+  RendererChoice choice = options.renderer;
+  if (choice == RendererChoice::Auto) choice = FromEnvironment();
+  if (options.headless) choice = RendererChoice::Software;
+  // Without a GPU device node GL can only be emulated: decided before the window exists, so no GL
+  // library is loaded and the window is made once (the GL renderer would make it again).
+  if (choice == RendererChoice::Auto && !HasGpuDevice()) choice = RendererChoice::Software;
+
   Placement p;
   std::optional<Placement> saved;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -89,18 +159,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     p = saved ? CreationPlace(*saved) : DefaultPlacement();
     flags |= SDL_WINDOW_RESIZABLE;
   }
+  if (choice != RendererChoice::Software) flags |= SDL_WINDOW_OPENGL;
   w->window_ = SDL_CreateWindow(options.title, p.x, p.y, p.w, p.h, flags);
   if (!w->window_) {
     LogError(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
   if (!options.headless) SDL_SetWindowMinimumSize(w->window_, 240, 427);
-  Uint32 rflags = options.headless ? SDL_RENDERER_SOFTWARE
-                                   : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
-  if (!w->renderer_ && !options.headless)
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!w->renderer_) {
+  if (!w->OpenRenderer(choice)) {
     LogError(std::string("cannot create a renderer: ") + SDL_GetError());
     return nullptr;
   }
@@ -112,14 +178,43 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+// Without a window manager nobody answers SDL's full-screen request: the window keeps its size
+// while SDL believes it covers the display, and the canvas would be drawn for a size it does not
+// have. There the window itself is made to cover the display (X applies that directly).
 void Window::ToggleFullscreen() {
+  if (emulatedFullscreen_) {
+    emulatedFullscreen_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) SaveState();  // the windowed placement is what gets remembered
+  if (!full && !HasWindowManager()) {
+    SDL_Rect display{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      emulatedFullscreen_ = true;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      return;
+    }
+  }
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// A window manager frames our window (title bar, borders); with none, the frame is empty.
+bool Window::HasWindowManager() const {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return true;
+  return top != 0 || left != 0 || bottom != 0 || right != 0;
+}
+
 void Window::SaveState() const {
-  if (headless_ || stateFile_.empty()) return;
+  if (headless_ || stateFile_.empty() || emulatedFullscreen_) return;
   Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
   // The client area's place, and the frame around it that the next launch allows for.

@@ -7,13 +7,22 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
+
+// How the canvas reaches the screen. On a machine without a GPU (or with a software GL driver)
+// SDL's software renderer, updating only the changed parts of the window, costs far less than GL
+// emulated on the CPU; on a real GPU the accelerated renderer is kept.
+enum class RendererChoice { Auto, Software, Accelerated };
+// "software" / "accelerated"; anything else (empty) is Auto, then GAMEBOX_RENDERER decides.
+RendererChoice ParseRendererChoice(const std::string& text);
 
 struct WindowOptions {
   bool headless = false;
   std::filesystem::path stateFile;  // where size and position are remembered; empty: nowhere
   const char* title = "Game Box";
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 class Window {
@@ -27,6 +36,9 @@ class Window {
   SDL_Window* Sdl() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   bool Headless() const { return headless_; }
+  // Drawing goes straight into the window's own surface (the software renderer): the canvas is
+  // kept between frames and changed parts are sent with SDL_UpdateWindowSurfaceRects.
+  bool DrawsToWindowSurface() const { return software_; }
 
   void ToggleFullscreen();
   void SaveState() const;
@@ -37,7 +49,14 @@ class Window {
   Window() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool OpenRenderer(RendererChoice choice);
+  bool HasWindowManager() const;
   bool headless_ = false;
+  bool software_ = false;
+  bool emulatedFullscreen_ = false;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;  // where the window was before it was made to cover the display
   std::filesystem::path stateFile_;
 };
 

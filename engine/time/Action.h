@@ -45,6 +45,9 @@ class Action {
   // Moves the playhead to t (held in [0, Duration]) and applies the values for it. Callbacks
   // passed going forward fire in timeline order.
   virtual void Seek(double t, const Playback& playback) = 0;
+  // Seconds after local time t during which seeking changes nothing and fires nothing (a delay):
+  // the frame loop may sleep through them instead of drawing identical frames. 0 when unsure.
+  virtual double QuietFor(double /*t*/) const { return 0; }
 };
 using ActionPtr = std::shared_ptr<Action>;
 

@@ -220,4 +220,47 @@ void EasedAction::Seek(double t, const Playback& playback) {
   inner_->Seek(std::clamp(eased, 0.0, 1.0) * length, playback);
 }
 
+// --- Quiet stretches ---------------------------------------------------------------------------
+
+// The step under the playhead, then the steps after it while each is quiet to its end; a
+// zero-length step (a call) at or after the playhead ends the stretch, as it fires there.
+double SequenceAction::QuietFor(double t) const {
+  if (t >= total_) return kForever;
+  double at = t, quiet = 0;
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    const double length = steps_[i]->Duration();
+    const double end = starts_[i] + length;
+    if (end < at || (end == at && length > 0)) continue;  // already passed
+    if (length == 0) break;
+    const double q = steps_[i]->QuietFor(at - starts_[i]);
+    quiet += q;
+    at += q;
+    if (at < end - 1e-12) break;
+  }
+  return quiet;
+}
+
+double ParallelAction::QuietFor(double t) const {
+  double quiet = kForever;
+  for (const ActionPtr& step : steps_) {
+    if (t >= step->Duration()) continue;  // held at its end
+    quiet = std::min(quiet, step->QuietFor(t));
+  }
+  return quiet;
+}
+
+// Within the current pass only: a new pass rewinds, which may change things.
+double RepeatAction::QuietFor(double t) const {
+  if (!(length_ > 0) || t >= total_) return 0;
+  PassPoint at = Locate(t, length_, times_);
+  return std::min(inner_->QuietFor(at.local), length_ - at.local);
+}
+
+double YoyoAction::QuietFor(double t) const {
+  if (!(length_ > 0) || t >= total_) return 0;
+  PassPoint at = Locate(t, length_, passes_);
+  if (at.pass % 2 != 0) return 0;  // played backward: not worked out, so never slept through
+  return std::min(inner_->QuietFor(at.local), length_ - at.local);
+}
+
 }  // namespace engine

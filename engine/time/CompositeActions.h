@@ -16,6 +16,7 @@ class SequenceAction final : public Action {
   void Start() override;
   void Rewind() override;
   void Seek(double t, const Playback& playback) override;
+  double QuietFor(double t) const override;
 
  private:
   bool SeekForward(double t, const Playback& playback);
@@ -36,6 +37,7 @@ class ParallelAction final : public Action {
   void Start() override;
   void Rewind() override;
   void Seek(double t, const Playback& playback) override;
+  double QuietFor(double t) const override;
 
  private:
   std::vector<ActionPtr> steps_;
@@ -50,6 +52,7 @@ class RepeatAction final : public Action {
   void Start() override;
   void Rewind() override;
   void Seek(double t, const Playback& playback) override;
+  double QuietFor(double t) const override;
 
  private:
   ActionPtr inner_;
@@ -67,6 +70,7 @@ class YoyoAction final : public Action {
   void Start() override;
   void Rewind() override;
   void Seek(double t, const Playback& playback) override;
+  double QuietFor(double t) const override;
 
  private:
   double PlaceInPass(long long pass, double local) const;

@@ -1,5 +1,6 @@
 #pragma once
 // The actions that do the work: values over time, hops, pauses and callbacks.
+#include <algorithm>
 #include <functional>
 
 #include "engine/time/Action.h"
@@ -53,6 +54,7 @@ class DelayAction final : public Action {
   void Start() override {}
   void Rewind() override {}
   void Seek(double, const Playback&) override {}
+  double QuietFor(double t) const override { return std::max(0.0, duration_ - t); }
 
  private:
   double duration_;

@@ -283,6 +283,22 @@ bool TweenManager::HasActive() const {
          std::any_of(added_.begin(), added_.end(), active);
 }
 
+std::optional<double> TweenManager::NextChangeIn() const {
+  std::optional<double> next;
+  auto consider = [&](const std::unique_ptr<Tween>& t) {
+    if (t->dead || t->paused) return;
+    double quiet = 0;  // not started: its first update applies the start values
+    if (t->started) {
+      quiet = t->action->QuietFor(t->elapsed);
+      if (!t->realTime) quiet = timeScale_ > 0 ? quiet / static_cast<double>(timeScale_) : kForever;
+    }
+    next = next ? std::min(*next, quiet) : quiet;
+  };
+  for (const auto& t : tweens_) consider(t);
+  for (const auto& t : added_) consider(t);
+  return next;
+}
+
 TweenManager& MainTweens() {
   static TweenManager tweens;
   return tweens;

@@ -4,6 +4,7 @@
 // during Update: structural edits are flagged and applied after the walk.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,9 @@ class TweenManager {
   bool IsRunning(TweenId id) const;  // alive (paused ones too)
   bool IsPaused(TweenId id) const;
   bool HasActive() const;  // any unpaused tween left (the loop may sleep if not)
+  // Seconds of game time until an unpaused tween next changes anything (0: it changes now; a
+  // delay gives its remainder); nullopt when none is running.
+  std::optional<double> NextChangeIn() const;
   std::size_t Count() const { return liveCount_; }
 
  private:

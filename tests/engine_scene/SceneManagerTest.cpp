@@ -89,6 +89,21 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadNodesMoveOnTopOfTheNextScene) {
   EXPECT_EQ(scenes.Input().HitTest({0, 0}), &overlay);
 }
 
+// Before a program returns from main everything goes, the overlays on the persistent root too,
+// while what their components call into still lives; the manager stays usable.
+TEST_F(SceneManagerTest, ShutdownDestroysTheSceneAndThePersistentNodesNow) {
+  scenes.Load("Home");
+  Node* overlay = scenes.Persistent().CreateChild("overlay");
+  overlay->Add<Recorder>(j, "overlay");
+  j.clear();
+  scenes.Shutdown();
+  EXPECT_EQ(j, (Journal{"Home.exit", "Home.content.disable", "overlay.disable",
+                        "Home.content.destroy", "overlay.destroy"}));
+  EXPECT_EQ(scenes.Current(), nullptr);
+  EXPECT_EQ(scenes.Persistent().Find("overlay"), nullptr);
+  EXPECT_TRUE(scenes.Load("Startup"));
+}
+
 TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   scenes.Load("Home");
   auto load = scenes.LoadAsync("Startup");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/Window.h"
 
@@ -79,6 +83,62 @@ TEST(FrameLoop, ScriptedRunUsesFixedStepsAndMapsCanvasPixels) {
   EXPECT_FLOAT_EQ(client.presses[1].x, -375);
   EXPECT_FLOAT_EQ(client.presses[1].y, 667);
   EXPECT_EQ(client.keys, std::vector<std::string>{"Left"});
+}
+
+// An idle windowed run told to end after a time ends then, not when some event next arrives.
+TEST(FrameLoop, QuitAfterEndsAnIdleRunOnTime) {
+  auto window = HeadlessWindow();
+  ASSERT_TRUE(window);
+  CountingClient client;
+  engine::LoopOptions options;
+  options.quitAfter = 0.3;
+  engine::FrameLoop loop(*window, client, options);
+  EXPECT_EQ(loop.Run(), 0);
+  EXPECT_GE(loop.GameTime(), 0.3 - 1e-9);
+  EXPECT_LT(loop.GameTime(), 5.0);
+  EXPECT_TRUE(client.quitCalled);
+}
+
+// Work finished off the main thread while the loop sleeps (a picture or a load) is drawn at once,
+// without any input: the finishing side wakes the loop.
+class BackgroundLoadClient final : public engine::FrameClient {
+ public:
+  void Advance(double) override {}
+  void BuildFrame(engine::DrawList&) override {
+    if (loaded) drewLoaded = true;
+  }
+  void Press(engine::Vec2) override {}
+  void Move(engine::Vec2) override {}
+  void Release(engine::Vec2) override {}
+  void Key(const std::string&) override {}
+  bool ConsumeRedraw() override { return drawn_ != loaded ? (drawn_ = loaded, true) : false; }
+  bool IsAnimating() const override { return false; }
+  std::optional<double> NextWakeIn() const override { return std::nullopt; }
+  nlohmann::json DumpTree() const override { return nlohmann::json::object(); }
+  void OnQuit() override {}
+
+  std::atomic<bool> loaded{false};
+  bool drewLoaded = false;
+
+ private:
+  bool drawn_ = false;
+};
+
+TEST(FrameLoop, WorkFinishedInTheBackgroundIsDrawnWithoutInput) {
+  auto window = HeadlessWindow();
+  ASSERT_TRUE(window);
+  BackgroundLoadClient client;
+  engine::FrameLoop loop(*window, client, engine::LoopOptions{});
+  std::thread loader([&client] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    client.loaded = true;
+    engine::WakeFrameLoop();
+  });
+  SDL_TimerID timer = SDL_AddTimer(800, PushQuit, nullptr);
+  EXPECT_EQ(loop.Run(), 0);
+  SDL_RemoveTimer(timer);
+  loader.join();
+  EXPECT_TRUE(client.drewLoaded);
 }
 
 }  // namespace

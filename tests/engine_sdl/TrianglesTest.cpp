@@ -14,7 +14,7 @@ class SoftwareCanvas : public ::testing::Test {
     ASSERT_NE(surface_, nullptr);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(sdl_, nullptr);
-    renderer_ = std::make_unique<engine::Renderer>(sdl_);
+    renderer_ = std::make_unique<engine::Renderer>(sdl_, nullptr, true);
   }
   void TearDown() override {
     renderer_.reset();

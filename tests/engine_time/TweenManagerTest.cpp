@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,77 @@ TEST_F(TweenManagerTest, CompletingAnEndlessTweenJustStopsIt) {
   tweens.Complete(id);
   EXPECT_FALSE(tweens.IsRunning(id));
   EXPECT_FLOAT_EQ(t.x, 0.25f);
+}
+
+// The loop sleeps through a tween's quiet stretch: a delay (or a run of delays) reports what is
+// left of it, anything that moves or fires reports 0, and a call at the end of a delay wakes the
+// loop exactly when it is due.
+TEST_F(TweenManagerTest, NextChangeInIsTheRemainderOfTheDelayTheTweensAreIn) {
+  Target t;
+  struct Case {
+    const char* name;
+    std::function<ActionPtr()> make;
+    double after;                 // seconds advanced before asking
+    std::optional<double> quiet;  // expected answer
+  };
+  const std::vector<Case> cases = {
+      {"not started yet", [] { return tw::Delay(1); }, -1, 0.0},
+      {"inside a delay", [] { return tw::Delay(1); }, 0.25, 0.75},
+      {"delay then call",
+       [&] {
+         return tw::Sequence({tw::Delay(1), tw::Call([] {})});
+       },
+       0.5, 0.5},
+      {"two delays in a row",
+       [] {
+         return tw::Sequence({tw::Delay(0.5), tw::Delay(0.5), tw::Call([] {})});
+       },
+       0.25, 0.75},
+      {"moving", [&] { return Move(t); }, 0.25, 0.0},
+      {"a move after the delay",
+       [&] {
+         return tw::Sequence({tw::Delay(1), Move(t)});
+       },
+       0.4, 0.6},
+      {"a move beside the delay",
+       [&] {
+         return tw::Parallel({tw::Delay(2), Move(t)});
+       },
+       0.5, 0.0},
+      {"beside a finished move",
+       [&] {
+         return tw::Parallel({tw::Delay(2), Move(t)});
+       },
+       1.5, 0.5},
+      {"a repeated pause",
+       [&] {
+         return tw::Repeat(tw::Sequence({Move(t), tw::Delay(1)}), -1);
+       },
+       1.25, 0.75},
+  };
+  for (const Case& c : cases) {
+    tweens.KillAll();
+    EXPECT_EQ(tweens.NextChangeIn(), std::nullopt) << c.name;
+    tweens.Run(c.make(), nullptr);
+    if (c.after >= 0) {
+      tweens.Update(0);
+      tweens.Update(c.after);
+    }
+    auto quiet = tweens.NextChangeIn();
+    ASSERT_TRUE(quiet.has_value()) << c.name;
+    EXPECT_NEAR(*quiet, *c.quiet, 1e-9) << c.name;
+  }
+}
+
+// Game time runs slower under a time scale, so a delay lasts longer in the loop's seconds; a
+// paused tween never wakes it.
+TEST_F(TweenManagerTest, NextChangeInFollowsTheTimeScaleAndIgnoresPausedTweens) {
+  TweenId id = tweens.Run(tw::Delay(1), nullptr);
+  tweens.Update(0);
+  tweens.SetTimeScale(0.5f);
+  EXPECT_NEAR(*tweens.NextChangeIn(), 2.0, 1e-9);
+  tweens.Pause(id);
+  EXPECT_EQ(tweens.NextChangeIn(), std::nullopt);
 }
 
 }  // namespace

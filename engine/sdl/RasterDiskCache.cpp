@@ -1,0 +1,123 @@
+#include "engine/sdl/RasterDiskCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+constexpr char kMagic[4] = {'G', 'B', 'R', '1'};
+constexpr std::size_t kHeader = 12;  // magic, width, height (little-endian 32-bit)
+constexpr std::size_t kMaxEntries = 4000;
+
+void PutU32(std::string& out, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((v >> (8 * k)) & 0xff));
+}
+
+std::uint32_t GetU32(const char* p) {
+  std::uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(p[k]);
+  return v;
+}
+
+}  // namespace
+
+std::filesystem::path RasterDiskCache::DefaultFolder() {
+  if (const char* dir = std::getenv("GAMEBOX_CACHE_DIR")) return dir;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "gamebox" / "pictures";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "gamebox" / "pictures";
+  return {};
+}
+
+RasterDiskCache::RasterDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) {
+    folder_.clear();
+    return;
+  }
+  Prune();
+}
+
+std::filesystem::path RasterDiskCache::EntryFor(const std::filesystem::path& file, int w,
+                                                int h) const {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) return {};
+  const auto when = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+  if (ec) return {};
+  const SDL_version* image = IMG_Linked_Version();
+  const std::string key = std::filesystem::absolute(file, ec).string() + '|' +
+                          std::to_string(size) + '|' + std::to_string(when) + '|' +
+                          std::to_string(w) + 'x' + std::to_string(h) + '|' +
+                          std::to_string(image->major) + '.' + std::to_string(image->minor) + '.' +
+                          std::to_string(image->patch);
+  char name[32];
+  std::snprintf(name, sizeof name, "%016zx.argb", std::hash<std::string>{}(key));
+  return folder_ / name;
+}
+
+SDL_Surface* RasterDiskCache::Load(const std::filesystem::path& file, int w, int h) const {
+  if (folder_.empty()) return nullptr;
+  const auto entry = EntryFor(file, w, h);
+  if (entry.empty()) return nullptr;
+  std::ifstream in(entry, std::ios::binary);
+  if (!in) return nullptr;
+  char header[kHeader];
+  if (!in.read(header, kHeader) || std::memcmp(header, kMagic, 4) != 0) return nullptr;
+  const std::uint32_t sw = GetU32(header + 4), sh = GetU32(header + 8);
+  if (sw == 0 || sh == 0 || sw > 4096 || sh > 4096) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(sw), static_cast<int>(sh), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (std::uint32_t y = 0; y < sh; ++y) {
+    if (!in.read(static_cast<char*>(s->pixels) + y * static_cast<std::uint32_t>(s->pitch),
+                 static_cast<std::streamsize>(sw * 4))) {
+      SDL_FreeSurface(s);
+      return nullptr;  // cut short: rasterised again
+    }
+  }
+  return s;
+}
+
+void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
+                            SDL_Surface* argb) const {
+  if (folder_.empty() || !argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const auto entry = EntryFor(file, w, h);
+  if (entry.empty()) return;
+  std::string bytes(kMagic, 4);
+  PutU32(bytes, static_cast<std::uint32_t>(argb->w));
+  PutU32(bytes, static_cast<std::uint32_t>(argb->h));
+  for (int y = 0; y < argb->h; ++y)
+    bytes.append(static_cast<const char*>(argb->pixels) + y * argb->pitch,
+                 static_cast<std::size_t>(argb->w) * 4);
+  WriteFileAtomic(entry, bytes);
+}
+
+// Sizes change with the window, so entries pile up: past a few thousand the oldest half goes.
+void RasterDiskCache::Prune() const {
+  std::error_code ec;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
+  for (const auto& e : std::filesystem::directory_iterator(folder_, ec)) {
+    entries.emplace_back(e.last_write_time(ec), e.path());
+    if (entries.size() > 2 * kMaxEntries) break;
+  }
+  if (entries.size() <= kMaxEntries) return;
+  std::sort(entries.begin(), entries.end());
+  for (std::size_t k = 0; k < entries.size() / 2; ++k)
+    std::filesystem::remove(entries[k].second, ec);
+}
+
+}  // namespace engine

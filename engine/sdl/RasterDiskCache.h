@@ -1,0 +1,31 @@
+#pragma once
+// Rasterised pictures kept on disk between runs, so the first screen's pictures are ready at its
+// first frame without rasterising them again: one file per picture file, its size and date, the
+// pixel size asked for and the rasteriser's version. Unreadable or stale entries are ignored
+// (rasterised again); entries are written atomically, so runs side by side share the folder.
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace engine {
+
+class RasterDiskCache {
+ public:
+  // The folder: GAMEBOX_CACHE_DIR, else $XDG_CACHE_HOME/gamebox/pictures, else
+  // ~/.cache/gamebox/pictures. An empty GAMEBOX_CACHE_DIR turns the cache off.
+  static std::filesystem::path DefaultFolder();
+
+  explicit RasterDiskCache(std::filesystem::path folder);
+
+  // An ARGB8888 surface of what was stored for `file` asked at w x h, or nullptr.
+  SDL_Surface* Load(const std::filesystem::path& file, int w, int h) const;
+  void Store(const std::filesystem::path& file, int w, int h, SDL_Surface* argb) const;
+
+ private:
+  std::filesystem::path EntryFor(const std::filesystem::path& file, int w, int h) const;
+  void Prune() const;
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace engine

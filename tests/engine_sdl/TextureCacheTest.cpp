@@ -1,0 +1,107 @@
+#include "engine/sdl/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/device/ResourceRoot.h"
+#include "engine/sdl/RasterDiskCache.h"
+#include "engine/sdl/Window.h"
+
+namespace {
+
+// A picture four times wider than tall: the rasteriser keeps its aspect ratio, so what comes out
+// is smaller than the square box it was asked for.
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetLogToStderr(false);
+    root_ = std::filesystem::temp_directory_path() / ("gb-texcache-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root_ / "Pics");
+    std::ofstream(root_ / "Pics" / "wide.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 50">)"
+           R"(<rect width="200" height="50" fill="#f80"/></svg>)";
+    engine::SetResourceRoot(root_);
+    setenv("GAMEBOX_CACHE_DIR", "", 1);  // every picture rasterised here, none kept on disk
+    window_ = engine::Window::Open({true, {}, "test"});
+    ASSERT_TRUE(window_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  std::filesystem::path root_;
+  std::unique_ptr<engine::Window> window_;
+};
+
+TEST_F(TextureCacheTest, APictureIsRasterisedOncePerSizeAskedWhateverItsAspectRatio) {
+  engine::TextureCache cache(window_->Renderer());
+  for (int frame = 0; frame < 10; ++frame)
+    ASSERT_NE(cache.Get("Pics/wide", 128, 128, false), nullptr);
+  EXPECT_EQ(cache.RasterCount(), 1u);
+  cache.Get("Pics/wide", 120, 120, false);  // a little smaller: the one made serves
+  EXPECT_EQ(cache.RasterCount(), 1u);
+  cache.Get("Pics/wide", 512, 512, false);  // much larger: made again, once
+  cache.Get("Pics/wide", 512, 512, false);
+  EXPECT_EQ(cache.RasterCount(), 2u);
+}
+
+// Dashed strokes come out differently on each rasterisation (wedges at many sizes): the same
+// picture asked for twice, in two caches, is the same pixels; and none of our own art uses them.
+TEST_F(TextureCacheTest, DashedStrokesAreDrawnTheSameEveryTime) {
+  std::ofstream(root_ / "Pics" / "dashed.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">)"
+         R"(<rect x="20" y="20" width="120" height="120" rx="28" fill="none" stroke="#fff")"
+         R"( stroke-width="8" stroke-dasharray="18 12"/></svg>)";
+  auto pixels = [this] {
+    engine::TextureCache cache(window_->Renderer());
+    SDL_Texture* t = cache.GetExact("Pics/dashed", 192, 192, false);
+    std::vector<Uint32> out(192 * 192);
+    SDL_Texture* target = SDL_CreateTexture(window_->Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, 192, 192);
+    SDL_SetRenderTarget(window_->Renderer(), target);
+    SDL_RenderClear(window_->Renderer());
+    SDL_RenderCopy(window_->Renderer(), t, nullptr, nullptr);
+    SDL_RenderReadPixels(window_->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                         192 * 4);
+    SDL_SetRenderTarget(window_->Renderer(), nullptr);
+    SDL_DestroyTexture(target);
+    return out;
+  };
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(pixels(), pixels());
+}
+
+TEST(PictureStore, OurArtDrawsDashesAsPaths) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(GB_SOURCE_DIR) + "/assets")) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("stroke-dasharray"), std::string::npos) << entry.path();
+  }
+}
+
+// A picture rasterised in one run is read back in the next at the same size; once its file
+// changes, the kept copy is no longer used.
+TEST_F(TextureCacheTest, RasterisedPicturesAreKeptOnDiskUntilTheirFileChanges) {
+  const auto folder = root_ / "cache";
+  engine::RasterDiskCache disk(folder);
+  const auto svg = root_ / "Pics" / "wide.svg";
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(made, nullptr, 0x80ff8800);
+  disk.Store(svg, 64, 64, made);
+  SDL_Surface* kept = engine::RasterDiskCache(folder).Load(svg, 64, 64);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->w, 8);
+  EXPECT_EQ(static_cast<Uint32*>(kept->pixels)[5], 0x80ff8800u);
+  SDL_FreeSurface(kept);
+  EXPECT_EQ(disk.Load(svg, 32, 32), nullptr);  // another size
+  std::ofstream(svg, std::ios::app) << "\n";
+  EXPECT_EQ(disk.Load(svg, 64, 64), nullptr);  // the file changed
+  SDL_FreeSurface(made);
+}
+
+}  // namespace
