@@ -36,6 +36,8 @@ found_for() {
 
 out="$root/build-fuzz"
 mkdir -p "$out/logs"
+# The file readers write durably (fsync); in memory that costs nothing, so they run far faster.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 run_one() {
   local t="$1"
   local corpus="$out/corpus/$t" findings="$out/findings/$t"

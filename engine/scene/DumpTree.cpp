@@ -13,7 +13,7 @@ nlohmann::json Pair(Vec2 v) {
 
 // The path is built on the way down: asking each node for it would walk up to the root every
 // time, quadratic in the depth.
-nlohmann::json DumpNode(const Node& node, const std::string& path) {
+nlohmann::json DumpNode(const Node& node, const std::string& path, bool isRoot) {
   nlohmann::json entry = {
       {"name", node.Name()},
       {"path", path},
@@ -36,7 +36,8 @@ nlohmann::json DumpNode(const Node& node, const std::string& path) {
   entry["components"] = std::move(components);
   nlohmann::json children = nlohmann::json::array();
   for (const auto& child : node.Children()) {
-    children.push_back(DumpNode(*child, path.empty() ? child->Name() : path + "/" + child->Name()));
+    children.push_back(
+        DumpNode(*child, isRoot ? child->Name() : path + "/" + child->Name(), false));
   }
   entry["children"] = std::move(children);
   return entry;
@@ -45,7 +46,7 @@ nlohmann::json DumpNode(const Node& node, const std::string& path) {
 }  // namespace
 
 nlohmann::json DumpTree(const Node& root) {
-  return DumpNode(root, std::string());
+  return DumpNode(root, std::string(), true);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Templates: a tree, or {"root": tree, "lib": {"Module/Path": tree, ...}} whose trees include one
 // another, builds into a node tree within the depth and size limits (or is refused with a line),
-// and the tree dump of what was built has a findable path for every node.
+// and the tree dump of what was built gives every node its path from the root.
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,10 +31,13 @@ std::size_t Count(const engine::Node& node) {
   return n;
 }
 
-void CheckPaths(const engine::Node& root, const json& entry) {
-  const engine::Node* found = root.Find(entry["path"].get<std::string>());
-  GB_FUZZ_CHECK(found != nullptr);
-  for (const json& child : entry["children"]) CheckPaths(root, child);
+// The dump describes the tree as it is: each entry's path is its node's path from the root.
+void CheckDump(const engine::Node& root, const engine::Node& node, const json& entry) {
+  GB_FUZZ_CHECK(entry["path"].get<std::string>() == node.PathFrom(root));
+  GB_FUZZ_CHECK(entry["children"].size() == node.ChildCount());
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+    CheckDump(root, *node.Children()[i], entry["children"][i]);
+  }
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (root) {
       GB_FUZZ_CHECK(Depth(*root) <= engine::kMaxTemplateNodeDepth);
       GB_FUZZ_CHECK(Count(*root) <= std::size_t{engine::kMaxTemplateNodes} + 1);
-      CheckPaths(*root, engine::DumpTree(*root));
+      CheckDump(*root, *root, engine::DumpTree(*root));
     }
   }
   engine::FlushDestroyed();

@@ -50,5 +50,20 @@ TEST_F(DumpTreeTest, DescribesNodesAndTheirComponentsWithFindablePaths) {
   check(tree);
 }
 
+// Found by fuzzing: built on the way down, the paths must still be the nodes' own paths, also
+// below a node without a name (which a path cannot find, but still spells).
+TEST_F(DumpTreeTest, PathsBelowAnUnnamedNodeAreTheNodesOwnPaths) {
+  Node root("Root");
+  Node& unnamed = *root.CreateChild("");
+  Node& leaf = *unnamed.CreateChild("leaf");
+  Node& deeper = *leaf.CreateChild("");
+  nlohmann::json tree = DumpTree(root);
+  const auto& u = tree["children"][0];
+  EXPECT_EQ(u["path"], unnamed.PathFrom(root));
+  EXPECT_EQ(u["children"][0]["path"], leaf.PathFrom(root));
+  EXPECT_EQ(u["children"][0]["children"][0]["path"], deeper.PathFrom(root));
+  EXPECT_EQ(u["children"][0]["path"], "/leaf");
+}
+
 }  // namespace
 }  // namespace engine::test
