@@ -18,6 +18,8 @@
 #include "engine/sdl/Window.h"
 #include "games/block/screen/StartupScene.h"
 #include "games/merge/screen/CompoundScene.h"
+// The number game.
+#include "games/number/screen/NumberScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "shell/ShellScenes.h"
@@ -45,6 +47,8 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
   engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
   engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
+  // The number game.
+  engine::MainScenes().Register("Number", gb::MakeNumberScene);
 }
 
 }  // namespace

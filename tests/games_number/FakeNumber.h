@@ -55,7 +55,7 @@ inline NumberBoard BoardOf(const std::vector<std::string>& rows) {
 
 class RecordingView : public NumberView {
  public:
-  void BlockCreated(BlockId id, Cell, int, bool isCoin) override {
+  void BlockCreated(BlockId id, NumberCell, int, bool isCoin) override {
     if (isCoin) coinsPlaced.push_back(id);
   }
   void WaitingCreated(BlockId, int col, int point) override {
@@ -63,15 +63,15 @@ class RecordingView : public NumberView {
     aimed = col;
   }
   void WaitingAimed(BlockId, int col) override { aimed = col; }
-  void BlockMoved(BlockId, Cell, double, bool) override { ++moves; }
+  void BlockMoved(BlockId, NumberCell, double, bool) override { ++moves; }
   void WaitingJoined(BlockId, BlockId, int) override {}
   void BlockValueChanged(BlockId, int point) override { valueChanges.push_back(point); }
-  void BlockAbsorbing(BlockId id, Cell) override { absorbed.push_back(id); }
+  void BlockAbsorbing(BlockId id, NumberCell) override { absorbed.push_back(id); }
   void BlockUpgraded(BlockId, int point) override { upgrades.push_back(point); }
   void BlockRemoved(BlockId id) override { removed.push_back(id); }
   void BoardCleared() override { ++cleared; }
   void BlockGreyed(BlockId id) override { greyed.push_back(id); }
-  void ScorePopup(int points, Cell, int score, int) override {
+  void ScorePopup(int points, NumberCell, int score, int) override {
     popups.push_back(points);
     popupCombo.push_back(manager != nullptr ? manager->ComboCount() : 0);
     shownScore = score;
@@ -97,7 +97,7 @@ class RecordingView : public NumberView {
   }
   void ShowPropPanel(NumberPropType type) override { propPanels.push_back(type); }
   void HammerArmed(bool armed) override { hammerArmed = armed; }
-  void HammerBlow(Cell) override { ++hammerBlows; }
+  void HammerBlow(NumberCell) override { ++hammerBlows; }
   void RefreshEffect(BlockId) override { ++refreshEffects; }
   void BuryPoint(std::string_view point) override { points.emplace_back(point); }
   void PlaySound(std::string_view, std::string_view name) override { sounds.emplace_back(name); }

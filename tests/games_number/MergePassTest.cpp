@@ -10,7 +10,7 @@ namespace {
 struct PassCase {
   const char* name;
   std::vector<std::string> board;
-  std::vector<Cell> examine;
+  std::vector<NumberCell> examine;
   std::vector<std::string> after;  // the board once the upgrade step removed what it counted
   std::vector<int> targetValues;   // new values, in upgrade order
   friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
@@ -21,7 +21,7 @@ struct PassCase {
 Grid Apply(NumberBoard board, const std::vector<Upgrade>& ups) {
   for (const Upgrade& u : ups) {
     if (u.survives && board.At(u.cell).id == u.id) board.SetPoint(u.cell, u.newPoint);
-    for (const Cell& c : u.removed) board.Remove(c);
+    for (const NumberCell& c : u.removed) board.Remove(c);
   }
   return board.ValueGrid();
 }
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberMerge, EveryBlockIsTakenInAtMostOnce) {
   // A crowded board of equal values, examined from every cell: no block moves into two targets.
   const NumberBoard board = BoardOf({"2 2 2 2 2", "2 2 2 2 2", "2 2 2 2 2", "2 2 2 2 2"});
-  std::vector<Cell> all;
+  std::vector<NumberCell> all;
   for (int r = 3; r >= 0; --r) {
     for (int c = 0; c < 5; ++c) all.push_back({r, c});
   }
@@ -99,17 +99,17 @@ TEST(NumberMerge, EveryBlockIsTakenInAtMostOnce) {
     seen.push_back(m.id);
   }
   // The blocks behind every surviving value are distinct, and no survivor is behind another.
-  std::vector<Cell> behind;
-  std::vector<Cell> survivors;
+  std::vector<NumberCell> behind;
+  std::vector<NumberCell> survivors;
   for (const Upgrade& u : PlanUpgrades(plan)) {
     if (!u.survives) continue;
     survivors.push_back(u.cell);
-    for (const Cell& c : u.removed) {
+    for (const NumberCell& c : u.removed) {
       EXPECT_EQ(std::count(behind.begin(), behind.end(), c), 0) << c.Row << "x" << c.Col;
       behind.push_back(c);
     }
   }
-  for (const Cell& s : survivors) EXPECT_EQ(std::count(behind.begin(), behind.end(), s), 0);
+  for (const NumberCell& s : survivors) EXPECT_EQ(std::count(behind.begin(), behind.end(), s), 0);
   EXPECT_FALSE(survivors.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "FakeNumber.h"
+#include "engine/base/Log.h"
 #include "games/number/rules/BlockPointUtils.h"
 
 namespace gb::test {
@@ -80,7 +81,7 @@ class Bot {
     if (!M().IsOver()) CheckRecord();
   }
 
-  Cell AnyBlock() const {
+  NumberCell AnyBlock() const {
     for (int r = 0; r < NumberDefs::RowCount; ++r) {
       for (int c = 0; c < NumberDefs::ColCount; ++c) {
         if (!game_.manager.Board().At(r, c).Empty()) return {r, c};
@@ -180,6 +181,8 @@ class Bot {
 };
 
 TEST(NumberBot, ThousandGamesKeepEveryRule) {
+  // Every new block writes its log lines; a thousand games of them would drown the test's output.
+  engine::SetLogToStderr(false);
   Bot bot(2026);
   for (int i = 0; i < kGames && !HasFailure(); ++i) bot.PlayOneGame();
   EXPECT_EQ(bot.games, kGames);

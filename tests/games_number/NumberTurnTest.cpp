@@ -26,7 +26,7 @@ TEST(NumberTurn, FourIntoLowestFourDoublesAndCascadesWithPassMultipliers) {
   EXPECT_EQ(g.Values()[3][0], 64);
   // Two passes or more put a coin on the board, in the first free cell of a column.
   ASSERT_EQ(g.view.coinsPlaced.size(), 1u);
-  const std::optional<Cell> coin = g.manager.Board().CoinCell();
+  const std::optional<NumberCell> coin = g.manager.Board().CoinCell();
   ASSERT_TRUE(coin);
   EXPECT_EQ(coin->Row, coin->Col == 0 ? 4 : 0);
   // The first 64 widens new values to 2..64.

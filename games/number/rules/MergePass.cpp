@@ -17,19 +17,19 @@ class MergeSearch {
  public:
   explicit MergeSearch(const NumberBoard& board) : board_(board) {}
 
-  void From(Cell b) {
+  void From(NumberCell b) {
     const Block& block = board_.At(b);
     if (!block.IsNumber() || InUpgrade(b) || Of(removed_, b)) return;
-    const std::optional<Cell> up = FreeEqual(b, -1, 0);
-    const std::optional<Cell> down = FreeEqual(b, 1, 0);
-    const std::optional<Cell> left = FreeEqual(b, 0, -1);
-    const std::optional<Cell> right = FreeEqual(b, 0, 1);
+    const std::optional<NumberCell> up = FreeEqual(b, -1, 0);
+    const std::optional<NumberCell> down = FreeEqual(b, 1, 0);
+    const std::optional<NumberCell> left = FreeEqual(b, 0, -1);
+    const std::optional<NumberCell> right = FreeEqual(b, 0, 1);
     // A block already taken in cannot go up as well: it would count in two targets.
     if (up && !left && !right && !Taken(b)) {
       MergeUpward(b, *up);
       return;
     }
-    for (const std::optional<Cell>& n : {up, down, left, right}) {
+    for (const std::optional<NumberCell>& n : {up, down, left, right}) {
       // A search from an earlier neighbour may have taken this one meanwhile.
       if (!n || !IsFree(*n)) continue;
       Absorb(b, *n);
@@ -42,27 +42,27 @@ class MergeSearch {
   MergePlan Result() const {
     MergePlan plan;
     plan.moves = moves_;
-    for (const Cell& t : upgrade_) plan.targets.push_back(Entry(t));
+    for (const NumberCell& t : upgrade_) plan.targets.push_back(Entry(t));
     for (int r = 0; r < kRows; ++r) {
       for (int c = 0; c < kCols; ++c) {
         if (!lists_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].empty())
-          plan.gathered.push_back(Entry(Cell{r, c}));
+          plan.gathered.push_back(Entry(NumberCell{r, c}));
       }
     }
     return plan;
   }
 
  private:
-  MergeTarget Entry(Cell t) const {
+  MergeTarget Entry(NumberCell t) const {
     const Block& block = board_.At(t);
     return MergeTarget{block.id, t, block.Point, Of(lists_, t), Taken(t)};
   }
 
-  void MergeUpward(Cell b, Cell up) {
+  void MergeUpward(NumberCell b, NumberCell up) {
     const int value = board_.At(up).Point;
     // Targets beside the block with the value above join the block above with it.
     for (int side : {-1, 1}) {
-      const Cell x{b.Row, b.Col + side};
+      const NumberCell x{b.Row, b.Col + side};
       if (x.Col < 0 || x.Col >= kCols) continue;
       const Block& bx = board_.At(x);
       if (!bx.IsNumber() || bx.Point != value || !InUpgrade(x) || Taken(x)) continue;
@@ -75,8 +75,8 @@ class MergeSearch {
     Of(removed_, b) = true;
   }
 
-  void Absorb(Cell target, Cell a) {
-    std::vector<Cell>& list = Of(lists_, target);
+  void Absorb(NumberCell target, NumberCell a) {
+    std::vector<NumberCell>& list = Of(lists_, target);
     if (a == target || std::find(list.begin(), list.end(), a) != list.end()) return;
     list.push_back(a);
     Of(taken_, a) = true;
@@ -84,8 +84,8 @@ class MergeSearch {
   }
 
   // The neighbour of b at (dr, dc) when it is a number of b's value nobody has taken.
-  std::optional<Cell> FreeEqual(Cell b, int dr, int dc) const {
-    const Cell n{b.Row + dr, b.Col + dc};
+  std::optional<NumberCell> FreeEqual(NumberCell b, int dr, int dc) const {
+    const NumberCell n{b.Row + dr, b.Col + dc};
     // The launcher row is never a neighbour.
     if (n.Row < 0 || n.Row >= NumberDefs::RowCount || n.Col < 0 || n.Col >= kCols) return {};
     const Block& bn = board_.At(n);
@@ -93,45 +93,45 @@ class MergeSearch {
     return n;
   }
 
-  bool IsFree(Cell c) const { return !InUpgrade(c) && !Of(removed_, c) && !Taken(c); }
-  bool Taken(Cell c) const { return Of(taken_, c); }
-  bool InUpgrade(Cell c) const {
+  bool IsFree(NumberCell c) const { return !InUpgrade(c) && !Of(removed_, c) && !Taken(c); }
+  bool Taken(NumberCell c) const { return Of(taken_, c); }
+  bool InUpgrade(NumberCell c) const {
     return std::find(upgrade_.begin(), upgrade_.end(), c) != upgrade_.end();
   }
 
   template <class T>
-  static T& Of(CellTable<T>& t, Cell c) {
+  static T& Of(CellTable<T>& t, NumberCell c) {
     return t[static_cast<std::size_t>(c.Row)][static_cast<std::size_t>(c.Col)];
   }
   template <class T>
-  static const T& Of(const CellTable<T>& t, Cell c) {
+  static const T& Of(const CellTable<T>& t, NumberCell c) {
     return t[static_cast<std::size_t>(c.Row)][static_cast<std::size_t>(c.Col)];
   }
 
   const NumberBoard& board_;
-  std::vector<Cell> upgrade_;  // targets, in order
+  std::vector<NumberCell> upgrade_;  // targets, in order
   std::vector<MergeMove> moves_;
-  CellTable<std::vector<Cell>> lists_{};
+  CellTable<std::vector<NumberCell>> lists_{};
   CellTable<bool> removed_{};
   CellTable<bool> taken_{};
 };
 
 // Every block reached from `start`'s list, following the lists of the blocks reached, once each.
-std::vector<Cell> Reached(const MergePlan& plan, const std::vector<Cell>& start) {
-  auto listOf = [&plan](Cell c) -> const std::vector<Cell>* {
+std::vector<NumberCell> Reached(const MergePlan& plan, const std::vector<NumberCell>& start) {
+  auto listOf = [&plan](NumberCell c) -> const std::vector<NumberCell>* {
     for (const MergeTarget& t : plan.gathered) {
       if (t.cell == c) return &t.absorbed;
     }
     return nullptr;
   };
-  std::vector<Cell> seen;
-  std::vector<Cell> todo(start.rbegin(), start.rend());
+  std::vector<NumberCell> seen;
+  std::vector<NumberCell> todo(start.rbegin(), start.rend());
   while (!todo.empty()) {
-    const Cell c = todo.back();
+    const NumberCell c = todo.back();
     todo.pop_back();
     if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
     seen.push_back(c);
-    if (const std::vector<Cell>* list = listOf(c))
+    if (const std::vector<NumberCell>* list = listOf(c))
       todo.insert(todo.end(), list->rbegin(), list->rend());
   }
   return seen;
@@ -139,9 +139,9 @@ std::vector<Cell> Reached(const MergePlan& plan, const std::vector<Cell>& start)
 
 }  // namespace
 
-MergePlan PlanMergePass(const NumberBoard& board, std::span<const Cell> examine) {
+MergePlan PlanMergePass(const NumberBoard& board, std::span<const NumberCell> examine) {
   MergeSearch search(board);
-  for (const Cell& c : examine) {
+  for (const NumberCell& c : examine) {
     if (NumberBoard::InTable(c)) search.From(c);
   }
   return search.Result();

@@ -18,16 +18,16 @@ namespace gb {
 
 struct MergeMove {
   BlockId id = 0;  // the block taken in
-  Cell from;
-  Cell to;  // the cell of the block that takes it in
+  NumberCell from;
+  NumberCell to;  // the cell of the block that takes it in
 };
 
 struct MergeTarget {
   BlockId id = 0;
-  Cell cell;
-  int Point = 0;               // its value before the upgrade
-  std::vector<Cell> absorbed;  // the blocks it took in itself, in order
-  bool taken = false;          // another block of this pass took it in
+  NumberCell cell;
+  int Point = 0;                     // its value before the upgrade
+  std::vector<NumberCell> absorbed;  // the blocks it took in itself, in order
+  bool taken = false;                // another block of this pass took it in
 };
 
 struct MergePlan {
@@ -41,16 +41,16 @@ struct MergePlan {
 
 struct Upgrade {
   BlockId id = 0;
-  Cell cell;
+  NumberCell cell;
   int oldPoint = 0;
   int newPoint = 0;
-  int absorbedCount = 0;      // distinct blocks counted into the new value
-  bool survives = true;       // false: another target of this pass took it in
-  std::vector<Cell> removed;  // every block counted into the new value
+  int absorbedCount = 0;            // distinct blocks counted into the new value
+  bool survives = true;             // false: another target of this pass took it in
+  std::vector<NumberCell> removed;  // every block counted into the new value
 };
 
 // The pass from the blocks in `examine`, in order (empty cells and coins are skipped).
-MergePlan PlanMergePass(const NumberBoard& board, std::span<const Cell> examine);
+MergePlan PlanMergePass(const NumberBoard& board, std::span<const NumberCell> examine);
 // The upgrade step of a plan, target by target: value x 2^n, n the blocks counted through the
 // target's own list and every list reached from it. Values stop at NumberDefs::MaxValue.
 std::vector<Upgrade> PlanUpgrades(const MergePlan& plan);

@@ -2,7 +2,7 @@
 
 namespace gb {
 
-BlockId NumberBoard::Put(Cell c, int point, bool isCoin) {
+BlockId NumberBoard::Put(NumberCell c, int point, bool isCoin) {
   Block& b = cells_[Index(c)];
   b = Block{++lastId_, isCoin ? 0 : point, isCoin};
   return b.id;
@@ -12,20 +12,20 @@ void NumberBoard::Clear() {
   cells_.fill(Block{});
 }
 
-std::optional<Cell> NumberBoard::Find(BlockId id) const {
+std::optional<NumberCell> NumberBoard::Find(BlockId id) const {
   if (id == 0) return std::nullopt;
   for (int r = 0; r < NumberDefs::TableRows; ++r) {
     for (int c = 0; c < NumberDefs::ColCount; ++c) {
-      if (At(r, c).id == id) return Cell{r, c};
+      if (At(r, c).id == id) return NumberCell{r, c};
     }
   }
   return std::nullopt;
 }
 
-std::optional<Cell> NumberBoard::CoinCell() const {
+std::optional<NumberCell> NumberBoard::CoinCell() const {
   for (int r = 0; r < NumberDefs::TableRows; ++r) {
     for (int c = 0; c < NumberDefs::ColCount; ++c) {
-      if (At(r, c).isCoin) return Cell{r, c};
+      if (At(r, c).isCoin) return NumberCell{r, c};
     }
   }
   return std::nullopt;

@@ -12,10 +12,10 @@ namespace gb {
 
 using BlockId = std::uint32_t;  // 0 = no block
 
-struct Cell {
+struct NumberCell {
   int Row = 0;
   int Col = 0;
-  friend bool operator==(const Cell&, const Cell&) = default;
+  friend bool operator==(const NumberCell&, const NumberCell&) = default;
 };
 
 struct Block {
@@ -40,23 +40,23 @@ class NumberBoard {
  public:
   using Values = std::array<std::array<int, NumberDefs::ColCount>, NumberDefs::TableRows>;
 
-  static bool InTable(Cell c) {
+  static bool InTable(NumberCell c) {
     return c.Row >= 0 && c.Row < NumberDefs::TableRows && c.Col >= 0 &&
            c.Col < NumberDefs::ColCount;
   }
 
-  const Block& At(Cell c) const { return cells_[Index(c)]; }
-  const Block& At(int row, int col) const { return At(Cell{row, col}); }
+  const Block& At(NumberCell c) const { return cells_[Index(c)]; }
+  const Block& At(int row, int col) const { return At(NumberCell{row, col}); }
   // A new block in an empty cell; its id.
-  BlockId Put(Cell c, int point, bool isCoin = false);
+  BlockId Put(NumberCell c, int point, bool isCoin = false);
   // Ids for blocks made outside the table (the waiting block), and placing such a block.
   BlockId NewId() { return ++lastId_; }
-  void Place(Cell c, Block b) { cells_[Index(c)] = b; }
-  void SetPoint(Cell c, int point) { cells_[Index(c)].Point = point; }
-  void Remove(Cell c) { cells_[Index(c)] = Block{}; }
+  void Place(NumberCell c, Block b) { cells_[Index(c)] = b; }
+  void SetPoint(NumberCell c, int point) { cells_[Index(c)].Point = point; }
+  void Remove(NumberCell c) { cells_[Index(c)] = Block{}; }
   void Clear();
-  std::optional<Cell> Find(BlockId id) const;
-  std::optional<Cell> CoinCell() const;
+  std::optional<NumberCell> Find(BlockId id) const;
+  std::optional<NumberCell> CoinCell() const;
 
   // The moves of one settling step (column by column, top to bottom) applied to the table.
   std::vector<SettleMove> Settle();
@@ -68,7 +68,7 @@ class NumberBoard {
   Values ValueGrid() const;
 
  private:
-  static std::size_t Index(Cell c) {
+  static std::size_t Index(NumberCell c) {
     return static_cast<std::size_t>(c.Row * NumberDefs::ColCount + c.Col);
   }
 

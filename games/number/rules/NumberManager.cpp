@@ -80,7 +80,7 @@ bool NumberManager::GuideAllowsShot(int col) {
 void NumberManager::Shoot(int col) {
   userCanOperate_ = false;
   isTouch_ = false;
-  const Cell foot{kLowest, col};
+  const NumberCell foot{kLowest, col};
   const Block& x = board_.At(foot);
   if (x.IsNumber() && x.Point != newBlockPoint_) {
     GameOver();
@@ -135,10 +135,10 @@ void NumberManager::settleBlock(bool emission, int lastRow) {
 }
 
 void NumberManager::combineBlock() {
-  std::vector<Cell> examine;
+  std::vector<NumberCell> examine;
   for (const std::vector<BlockId>* list : {&tempSettlingBlockArr_, &tempUpgradeBlockArr_}) {
     for (BlockId id : *list) {
-      if (std::optional<Cell> at = board_.Find(id)) examine.push_back(*at);
+      if (std::optional<NumberCell> at = board_.Find(id)) examine.push_back(*at);
     }
   }
   tempSettlingBlockArr_.clear();
@@ -166,7 +166,7 @@ void NumberManager::upgradeBlock(const MergePlan& plan) {
       view_.PlaySound("Number", NumberDefs::CombineSound);
     }
     showAddScore(u.newPoint, u.cell);
-    for (const Cell& c : u.removed) {
+    for (const NumberCell& c : u.removed) {
       const Block& b = board_.At(c);
       if (b.Empty()) continue;
       view_.BlockRemoved(b.id);
@@ -190,7 +190,7 @@ void NumberManager::EndTurn() {
   }
 }
 
-void NumberManager::showAddScore(int point, Cell from) {
+void NumberManager::showAddScore(int point, NumberCell from) {
   const int m = comboCount_ < 2 ? 1 : comboCount_;
   const int points = ClampToInt(std::int64_t{point} * m);
   // The points count at once; the popup only shows them flying to the score.
@@ -256,7 +256,7 @@ void NumberManager::generatenewBlockNode(int point) {
 
 void NumberManager::generateNewCoin() {
   if (CoinCount_ > NumberDefs::GiftCoins - 1 || board_.CoinCell()) return;
-  std::vector<Cell> CoinArr;
+  std::vector<NumberCell> CoinArr;
   for (int c = 0; c < NumberDefs::ColCount; ++c) {
     for (int r = 0; r < NumberDefs::RowCount; ++r) {
       if (board_.At(r, c).Empty()) {
@@ -266,7 +266,8 @@ void NumberManager::generateNewCoin() {
     }
   }
   if (CoinArr.empty()) return;
-  const Cell at = CoinArr[static_cast<std::size_t>(rng_.Int(0, static_cast<int>(CoinArr.size())))];
+  const NumberCell at =
+      CoinArr[static_cast<std::size_t>(rng_.Int(0, static_cast<int>(CoinArr.size())))];
   const BlockId id = board_.Put(at, 0, true);
   view_.BlockCreated(id, at, 0, true);
   SaveData();

@@ -101,7 +101,7 @@ class NumberManager {
   void combineBlock();
   void upgradeBlock(const MergePlan& plan);
   void EndTurn();
-  void showAddScore(int point, Cell from);
+  void showAddScore(int point, NumberCell from);
   void GameOver();
   void GreyNext(std::vector<BlockId> order, std::size_t next);
   // Blocks and coins.

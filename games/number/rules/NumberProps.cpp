@@ -102,7 +102,7 @@ void NumberManager::SetUseHammer(GetRewardType type) {
 void NumberManager::OnTouchHammer(int bombRow, int bombCol) {
   // A blow waits for the running turn to end, as a shot does; the hammer stays armed.
   if (!IsUseHammer_ || !userCanOperate_ || over_) return;
-  const Cell at{bombRow, bombCol};
+  const NumberCell at{bombRow, bombCol};
   if (bombRow < 0 || bombRow >= NumberDefs::RowCount || bombCol < 0 ||
       bombCol >= NumberDefs::ColCount || board_.At(at).Empty()) {
     // The hammer stays armed and the blocks keep taking taps, so the paid use is not lost.

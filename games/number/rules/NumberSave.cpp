@@ -147,7 +147,7 @@ void NumberManager::RestoreFrom(const NumberGameData& data) {
       generatenewBlockNode(e.NewPoint);
       continue;
     }
-    const Cell at{e.Row, e.Col};
+    const NumberCell at{e.Row, e.Col};
     const BlockId id = board_.Put(at, e.Point, e.isCoin);
     view_.BlockCreated(id, at, e.Point, e.isCoin);
   }

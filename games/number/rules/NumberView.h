@@ -13,19 +13,19 @@ class NumberView {
   virtual ~NumberView() = default;
 
   // Blocks. A number block shows its value; the coin shows the coin picture.
-  virtual void BlockCreated(BlockId id, Cell at, int point, bool isCoin) = 0;
+  virtual void BlockCreated(BlockId id, NumberCell at, int point, bool isCoin) = 0;
   // The waiting block appears at the launcher of `col`, or is aimed at another column.
   virtual void WaitingCreated(BlockId id, int col, int point) = 0;
   virtual void WaitingAimed(BlockId id, int col) = 0;
   // The block moves up to `to` in `seconds` at constant speed; `trail` for a shot block, whose
   // trail goes when it arrives.
-  virtual void BlockMoved(BlockId id, Cell to, double seconds, bool trail) = 0;
+  virtual void BlockMoved(BlockId id, NumberCell to, double seconds, bool trail) = 0;
   // The shot block joins the equal block at the foot of the column, which doubles at once.
   virtual void WaitingJoined(BlockId waiting, BlockId into, int newPoint) = 0;
   // The value changes at once (text and picture).
   virtual void BlockValueChanged(BlockId id, int point) = 0;
   // The block slides into its target's cell (NumberDefs::AbsorbSeconds); it stays until removed.
-  virtual void BlockAbsorbing(BlockId id, Cell into) = 0;
+  virtual void BlockAbsorbing(BlockId id, NumberCell into) = 0;
   // A target takes its new value and pops (UpgradeScale and back).
   virtual void BlockUpgraded(BlockId id, int point) = 0;
   virtual void BlockRemoved(BlockId id) = 0;
@@ -34,7 +34,7 @@ class NumberView {
 
   // "+points" rises from the cell and flies to the score (NumberDefs::PopupSeconds); the score
   // display then shows `score` and the best display `best`.
-  virtual void ScorePopup(int points, Cell from, int score, int best) = 0;
+  virtual void ScorePopup(int points, NumberCell from, int score, int best) = 0;
   // The displays at once (start, restore, restart).
   virtual void ScoreShown(int score, int best) = 0;
 
@@ -56,7 +56,7 @@ class NumberView {
   virtual void PropCountsShown(int freshCount, int hammerCount) = 0;
   virtual void ShowPropPanel(NumberPropType type) = 0;
   virtual void HammerArmed(bool armed) = 0;  // the hammer tip, and blocks take taps
-  virtual void HammerBlow(Cell at) = 0;
+  virtual void HammerBlow(NumberCell at) = 0;
   virtual void RefreshEffect(BlockId waiting) = 0;
   virtual void BuryPoint(std::string_view point) = 0;
 
