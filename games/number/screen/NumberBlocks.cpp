@@ -78,11 +78,16 @@ void NumberBlocks::CreateWaiting(BlockId id, int col, int point) {
   engine::RunTween(block, engine::ScaleTo(block, 1.0f, 0.2, engine::Ease::OutBack));
 }
 
+void NumberBlocks::RunMove(BlockId id, engine::Node& block, engine::ActionPtr move) {
+  if (auto it = moves_.find(id); it != moves_.end()) engine::MainTweens().Kill(it->second, true);
+  moves_[id] = engine::RunTween(block, std::move(move));
+}
+
 void NumberBlocks::Aim(BlockId id, int col) {
   if (engine::Node* block = NodeOf(id)) {
-    engine::RunTween(*block,
-                     engine::MoveTo(*block, NumberLayout::CellCentre(NumberDefs::LauncherRow, col),
-                                    kAimSeconds, engine::Ease::OutQuad));
+    RunMove(id, *block,
+            engine::MoveTo(*block, NumberLayout::CellCentre(NumberDefs::LauncherRow, col),
+                           kAimSeconds, engine::Ease::OutQuad));
   }
 }
 
@@ -103,12 +108,12 @@ void NumberBlocks::Move(BlockId id, NumberCell to, double seconds, bool trail) {
     tail->SetSiblingIndex(0);
   }
   const engine::NodeHandle tailHandle = tail != nullptr ? tail->Handle() : engine::NodeHandle{};
-  engine::RunTween(
-      *block, engine::tw::Sequence({engine::MoveTo(*block, NumberLayout::CellCentre(to.Row, to.Col),
-                                                   seconds, engine::Ease::Linear),
-                                    engine::tw::Call([tailHandle] {
-                                      if (engine::Node* t = tailHandle.Get()) t->Destroy();
-                                    })}));
+  RunMove(id, *block,
+          engine::tw::Sequence({engine::MoveTo(*block, NumberLayout::CellCentre(to.Row, to.Col),
+                                               seconds, engine::Ease::Linear),
+                                engine::tw::Call([tailHandle] {
+                                  if (engine::Node* t = tailHandle.Get()) t->Destroy();
+                                })}));
 }
 
 void NumberBlocks::JoinAndVanish(BlockId waiting, BlockId into, int newPoint) {
@@ -117,13 +122,14 @@ void NumberBlocks::JoinAndVanish(BlockId waiting, BlockId into, int newPoint) {
   blocks_.erase(waiting);
   if (target != nullptr) ShowValue(*target, newPoint);
   if (shot == nullptr) return;
+  shot->SetName("Joining");
   const engine::Vec2 to = target != nullptr ? target->Position() : shot->Position();
   const engine::NodeHandle handle = shot->Handle();
-  engine::RunTween(
-      *shot, engine::tw::Sequence({engine::MoveTo(*shot, to, NumberDefs::EmissionSecondsPerRow),
-                                   engine::tw::Call([handle] {
-                                     if (engine::Node* n = handle.Get()) n->Destroy();
-                                   })}));
+  RunMove(waiting, *shot,
+          engine::tw::Sequence({engine::MoveTo(*shot, to, NumberDefs::EmissionSecondsPerRow),
+                                engine::tw::Call([handle] {
+                                  if (engine::Node* n = handle.Get()) n->Destroy();
+                                })}));
 }
 
 void NumberBlocks::SetValue(BlockId id, int point) {
@@ -133,8 +139,9 @@ void NumberBlocks::SetValue(BlockId id, int point) {
 void NumberBlocks::Absorb(BlockId id, NumberCell into) {
   if (engine::Node* block = NodeOf(id)) {
     block->SetSiblingIndex(0);  // under the block it joins
-    engine::RunTween(*block, engine::MoveTo(*block, NumberLayout::CellCentre(into.Row, into.Col),
-                                            NumberDefs::AbsorbSeconds));
+    RunMove(id, *block,
+            engine::MoveTo(*block, NumberLayout::CellCentre(into.Row, into.Col),
+                           NumberDefs::AbsorbSeconds));
   }
 }
 
@@ -152,6 +159,7 @@ void NumberBlocks::Upgrade(BlockId id, int point) {
 void NumberBlocks::Remove(BlockId id) {
   if (engine::Node* block = NodeOf(id)) block->Destroy();
   blocks_.erase(id);
+  moves_.erase(id);
 }
 
 void NumberBlocks::Grey(BlockId id) {
@@ -163,6 +171,7 @@ void NumberBlocks::Clear() {
   for (const auto& child : layer_.Children()) all.push_back(child.get());
   for (engine::Node* child : all) child->Destroy();
   blocks_.clear();
+  moves_.clear();
 }
 
 engine::Node* NumberBlocks::NodeOf(BlockId id) const {

@@ -6,6 +6,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeHandle.h"
+#include "engine/time/Action.h"
+#include "engine/time/TweenManager.h"
 #include "games/number/rules/NumberBoard.h"
 
 namespace gb {
@@ -32,9 +34,13 @@ class NumberBlocks {
  private:
   engine::Node& Make(BlockId id, engine::Vec2 at, int point, bool isCoin);
   static void ShowValue(engine::Node& block, int point);
+  // Starts the block's move, cutting short the one it was making (an aim still gliding when the
+  // shot starts must not pull the block back to the launcher).
+  void RunMove(BlockId id, engine::Node& block, engine::ActionPtr move);
 
   engine::Node& layer_;
   std::unordered_map<BlockId, engine::NodeHandle> blocks_;
+  std::unordered_map<BlockId, engine::TweenId> moves_;
 };
 
 }  // namespace gb
