@@ -16,6 +16,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
 #include "shell/BackHome.h"
+#include "shell/GameCatalogue.h"
 #include "shell/GameHooks.h"
 #include "shell/ShellLook.h"
 #include "shell/Util.h"
@@ -28,12 +29,17 @@ namespace {
 constexpr double kCoinInterval = 0.01;
 constexpr double kCoinFlight = 0.3;
 
+// The game's own best-score key and advert game, from its catalogue row.
 std::string_view BestKey(GameType type) {
+  const GameEntry* game = FindGame(type);
+  if (game != nullptr && !game->bestKey.empty()) return game->bestKey;
   return type == GameType::Compound ? CookieDefs::CompoundHighestScore
                                     : CookieDefs::PopStarHightestScore;
 }
 
 AdGameType AdGameOf(GameType type) {
+  const GameEntry* game = FindGame(type);
+  if (game != nullptr && game->adGame) return *game->adGame;
   return type == GameType::Compound ? AdGameType::Compound : AdGameType::PopStar;
 }
 
