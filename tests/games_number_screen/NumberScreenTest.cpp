@@ -36,6 +36,18 @@ TEST_F(NumberScreenTest, FreshBoardShowsTheWaitingBlockAndDisplays) {
   EXPECT_EQ(services.Count("gameStart"), 1);
 }
 
+TEST_F(NumberScreenTest, ScreenButtonsAskTheBox) {
+  OpenNumber();
+  const std::pair<const char*, const char*> buttons[] = {{"Number/Top/BtnHome", "home"},
+                                                         {"Number/Top/BtnSet", "settings"},
+                                                         {"Number/Top/BtnShop", "shop"},
+                                                         {"Number/Top/BtnRank", "rank"}};
+  for (const auto& [path, call] : buttons) {
+    Click(path);
+    EXPECT_EQ(services.Count(call), 1) << path;
+  }
+}
+
 TEST_F(NumberScreenTest, DragShowsTheColumnAndReleaseShootsThere) {
   OpenNumber();
   Press(Launcher(0));
