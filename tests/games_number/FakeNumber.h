@@ -71,8 +71,8 @@ class RecordingView : public NumberView {
   void BlockRemoved(BlockId id) override { removed.push_back(id); }
   void BoardCleared() override { ++cleared; }
   void BlockGreyed(BlockId id) override { greyed.push_back(id); }
-  void ScorePopup(int points, NumberCell, int score, int) override {
-    popups.push_back(points);
+  void ScorePopup(int added, NumberCell, int score, int) override {
+    popups.push_back(added);
     popupCombo.push_back(manager != nullptr ? manager->ComboCount() : 0);
     shownScore = score;
   }
