@@ -6,6 +6,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Action.h"
+#include "engine/time/Scheduler.h"
 #include "games/number/rules/NumberDefs.h"
 #include "games/number/screen/ScreenLookup.h"
 #include "ui/localisation/StringDefs.h"
@@ -18,7 +19,9 @@ using engine::tw::Delay;
 using engine::tw::Parallel;
 using engine::tw::Sequence;
 
-constexpr int kMostCandies = 30;  // a bigger claim still shows a burst of this many
+constexpr int kMostCandies = 30;        // a bigger claim still shows a burst of this many
+constexpr double kPopupTogether = 0.5;  // a popup grows and waits this long before it flies
+constexpr float kPopupStackStep = 44;
 
 engine::Node& SpriteNode(engine::Node& parent, const std::string& name, const std::string& sprite,
                          engine::Vec2 size, engine::Vec2 at) {
@@ -40,9 +43,13 @@ std::function<void()> DestroyLater(engine::NodeHandle handle, std::function<void
 
 void NumberEffects::ScorePopup(int points, engine::Vec2 from, engine::Vec2 to,
                                std::function<void()> arrived) {
+  const double now = engine::MainScheduler().Now();
+  stackedPopups_ = now - lastPopupAt_ < kPopupTogether ? std::min(stackedPopups_ + 1, 3) : 0;
+  lastPopupAt_ = now;
   engine::Node& popup = *layer_.CreateChild("ScorePopup");
   popup.SetSize({300, 120});
-  popup.SetPosition(from + engine::Vec2{0, 30});
+  popup.SetPosition(from +
+                    engine::Vec2{0, 30 + kPopupStackStep * static_cast<float>(stackedPopups_)});
   popup.SetScale(0.05f);
   auto& label = popup.Add<engine::Label>();
   label.SetText("+" + std::to_string(points));

@@ -37,6 +37,9 @@ class NumberEffects {
   engine::Node& popLayer_;
   Rng& rng_;
   engine::NodeHandle praise_;
+  // A popup that starts while another still waits near the board rises above it.
+  double lastPopupAt_ = -1;
+  int stackedPopups_ = 0;
   engine::NodeHandle cry_;
 };
 
