@@ -22,6 +22,8 @@
 #include "games/merge/screen/CompoundScene.h"
 // sliding-tile puzzle
 #include "games/sliding/screen/KlotskiScene.h"
+// The number game.
+#include "games/number/screen/NumberScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
@@ -58,6 +60,8 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Jump", gb::MakeJumpScene);
   // sliding-tile puzzle
   engine::MainScenes().Register("Klotski", gb::klotski::MakeKlotskiScene);
+  // The number game.
+  engine::MainScenes().Register("Number", gb::MakeNumberScene);
   // A game's effects load as its screen opens.
   engine::MainScenes().AddSceneChanged([](const std::string&, const std::string& to) {
     if (const gb::GameEntry* game = gb::FindGameByScene(to)) {

@@ -29,6 +29,7 @@ namespace {
 constexpr double kCoinInterval = 0.01;
 constexpr double kCoinFlight = 0.3;
 
+// The game's own best-score key and advert game, from its catalogue row.
 std::string_view BestKey(GameType type) {
   const GameEntry* entry = FindGame(type);
   return entry != nullptr ? entry->bestKey : std::string_view{};

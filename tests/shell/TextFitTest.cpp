@@ -129,7 +129,7 @@ TEST_F(TextFit, EveryTemplateTextFitsItsBoxInEveryLanguage) {
           key);
     });
     // The guide's steps show their texts in the tip.
-    if (name == "Tetris/UI/GuidePanel") {
+    if (name == "Common/GuidePanel") {
       engine::Node* tip = tree->Find("Tip/TipText");
       ASSERT_NE(tip, nullptr);
       std::ifstream in(data / "Common/Data/GameGuide.json");

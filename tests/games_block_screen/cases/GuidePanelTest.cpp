@@ -1,5 +1,5 @@
 #include "BlockScreenFixture.h"
-#include "games/block/screen/GuidePanelCtrl.h"
+#include "shell/GuidePanelCtrl.h"
 
 namespace gb::block::test {
 namespace {

@@ -13,7 +13,7 @@ namespace gb {
 
 class GuidePanelCtrl : public engine::Component {
  public:
-  static constexpr std::string_view kTemplate = "UI/GuidePanel";  // of module "Tetris"
+  static constexpr std::string_view kTemplate = "GuidePanel";  // of module "Common"
 
   // A new panel under `parent`, made from its template; null when the template is missing.
   static GuidePanelCtrl* Spawn(engine::Node& parent);

@@ -1,15 +1,15 @@
-#include "games/block/screen/GuidePanelCtrl.h"
+#include "shell/GuidePanelCtrl.h"
 
 #include "core/ModuleDefs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeTweens.h"
-#include "games/block/screen/BlockText.h"
 #include "resources/ResourceManager.h"
+#include "ui/localisation/StringDefs.h"
 
 namespace gb {
 
 GuidePanelCtrl* GuidePanelCtrl::Spawn(engine::Node& parent) {
-  ResourceManager::NodePtr panel = ResourceManager::LoadTemplate(ModuleDefs::Tetris, kTemplate);
+  ResourceManager::NodePtr panel = ResourceManager::LoadTemplate(ModuleDefs::Common, kTemplate);
   if (!panel) return nullptr;
   panel->SetName("GuidePanel");
   engine::Node* added = parent.AddChild(std::move(panel));
@@ -62,7 +62,10 @@ void GuidePanelCtrl::init(const GuideConfigInfo& info) {
     tip->SetActive(true);
     tip->SetPosition(info.TxtPos);
   }
-  block::SetText(TipText, block::Text(info.TxtString));
+  if (TipText != nullptr) {
+    TipText->SetLanguage(StringDefs::CurrentLanguage());
+    TipText->SetText(StringDefs::GetString(info.TxtString));
+  }
 }
 
 }  // namespace gb
