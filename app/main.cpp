@@ -18,6 +18,8 @@
 #include "engine/sdl/Window.h"
 #include "games/block/screen/StartupScene.h"
 #include "games/merge/screen/CompoundScene.h"
+// star game
+#include "games/star/screen/PopStarScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "shell/ShellScenes.h"
@@ -45,6 +47,8 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
   engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
   engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
+  // star game
+  engine::MainScenes().Register("PopStar", gb::MakePopStarScene);
 }
 
 }  // namespace
