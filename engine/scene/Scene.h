@@ -24,6 +24,7 @@ class Scene {
   virtual void OnEnter() {}  // it became the current scene
   virtual void OnExit() {}   // about to be replaced; its nodes are destroyed right after
   virtual void OnKey(const KeyEvent&) {}
+  virtual void OnHover(Vec2) {}   // the mouse pointer moved with no button held, design space
   virtual void Update(double) {}  // once per frame, before the components of its tree
 
  private:
