@@ -2,10 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/DragArea.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/time/Scheduler.h"
 #include "games/star/screen/StarLook.h"
 #include "games/star/screen/StarParts.h"
+#include "games/star/screen/StarSettingsRow.h"
 #include "resources/SoundManager.h"
+#include "shell/ShellPanel.h"
 
 namespace gb {
 namespace {
@@ -15,6 +18,9 @@ std::optional<StarCell> BoardCell(engine::Vec2 design) {
   if (cell.Row < 0) return std::nullopt;
   return cell;
 }
+
+constexpr double kDecorationAwakeSeconds = 10.0;
+constexpr float kDecorationDegreesPerSecond = 60.0f;  // one degree a frame at 60 frames a second
 
 }  // namespace
 
@@ -76,6 +82,7 @@ void PopStarScene::WireBoard(engine::Node& screen) {
     return;
   }
   drag->onPress = [this](const engine::TouchEvent& e) {
+    WakeDecorations();
     pressed_ = BoardCell(e.design);
     manager_->HoverCell(pressed_);
   };
@@ -95,7 +102,37 @@ void PopStarScene::WireBoard(engine::Node& screen) {
 
 void PopStarScene::EnterGame() {
   inst_ = this;
+  SetSymbols(store_.GetString(StarDefs::SymbolsKey) == "1");
   manager_->Open();
+  WakeDecorations();
+}
+
+void PopStarScene::SetSymbols(bool on) {
+  store_.SetString(StarDefs::SymbolsKey, on ? "1" : "0");
+  view_->SetSymbols(on);
+}
+
+void PopStarScene::WakeDecorations() {
+  engine::Node* decorations = view_->Screen().Find("Decorations");
+  if (decorations == nullptr) return;
+  for (const auto& child : decorations->Children()) {
+    engine::Node& deco = *child;
+    engine::MainTweens().KillOwner(&deco);
+    // Clockwise is negative: rotations count counter-clockwise.
+    engine::RunTween(
+        deco, engine::RotateTo(deco,
+                               deco.Rotation() - kDecorationDegreesPerSecond *
+                                                     static_cast<float>(kDecorationAwakeSeconds),
+                               kDecorationAwakeSeconds));
+  }
+}
+
+void PopStarScene::OnHover(engine::Vec2 design) {
+  if (Covered()) {
+    manager_->HoverCell(std::nullopt);
+    return;
+  }
+  manager_->HoverCell(BoardCell(design));
 }
 
 void PopStarScene::ExitGame() {
@@ -108,6 +145,7 @@ bool PopStarScene::CloseOwnTopWindow() {
 }
 
 void PopStarScene::OnGameKey(const engine::KeyEvent& key) {
+  WakeDecorations();
   const std::string& k = key.name;
   if (k == "Left" || k == "A") {
     MoveCursor(0, -1);
@@ -159,6 +197,11 @@ void PopStarScene::OnHomeClick() {
 void PopStarScene::OnPauseClick() {
   SoundManager::Inst().PlayButton();
   Services().ShowSettings();
+  // The colour-blind symbols switch is this game's line in the box's settings panel.
+  if (ShellPanel* panel = ShellPanel::Top()) {
+    StarSettingsRow::AddTo(panel->GetNode(), view_->SymbolsShown(),
+                           [this](bool on) { SetSymbols(on); });
+  }
 }
 
 void PopStarScene::OnRankClick() {

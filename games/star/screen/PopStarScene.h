@@ -41,6 +41,7 @@ class PopStarScene final : public GameScene {
   void OnCoinChanged() override { manager_->UpdateCoin(); }
   void OnLanguageChanged() override;
   bool Covered() const override { return view_->BoardCovered(); }
+  void OnHover(engine::Vec2 design) override;
 
  private:
   engine::Node& BuildScreen();
@@ -48,6 +49,10 @@ class PopStarScene final : public GameScene {
   void WireBoard(engine::Node& screen);
   void MoveCursor(int dRow, int dCol);
   void ShowCursor();
+  // The decorations turn while the player plays and rest a while after the last input, so a
+  // board nobody touches ends up with nothing animating and the loop asleep.
+  void WakeDecorations();
+  void SetSymbols(bool on);
 
   static inline PopStarScene* inst_ = nullptr;
 

@@ -84,6 +84,7 @@ class StarScreenView final : public StarView {
   // Escape: the box's panel on top, else the screen's own top panel, else the colour picker.
   bool CloseTopPanel();
   void SetSymbols(bool shown);
+  bool SymbolsShown() const { return symbols_; }
   void RefreshTexts() { hud_.Refresh(); }
   StarPieces& Pieces() { return pieces_; }
   engine::Node& PopLayer() { return popLayer_; }
