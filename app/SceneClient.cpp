@@ -28,6 +28,9 @@ void SceneClient::Press(engine::Vec2 design) {
 void SceneClient::Move(engine::Vec2 design) {
   engine::MainScenes().Input().Move(design);
 }
+void SceneClient::Hover(engine::Vec2 design) {
+  if (engine::Scene* scene = engine::MainScenes().Current()) scene->OnHover(design);
+}
 void SceneClient::Release(engine::Vec2 design) {
   engine::MainScenes().Input().Release(design);
 }

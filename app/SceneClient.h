@@ -12,6 +12,7 @@ class SceneClient final : public engine::FrameClient {
   void Press(engine::Vec2 design) override;
   void Move(engine::Vec2 design) override;
   void Release(engine::Vec2 design) override;
+  void Hover(engine::Vec2 design) override;
   void Key(const std::string& name) override;
   void KeyUp(const std::string& name) override;
   bool ConsumeRedraw() override;

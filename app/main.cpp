@@ -24,6 +24,8 @@
 #include "games/sliding/screen/KlotskiScene.h"
 // The number game.
 #include "games/number/screen/NumberScene.h"
+// star game
+#include "games/star/screen/PopStarScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
@@ -62,6 +64,8 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Klotski", gb::klotski::MakeKlotskiScene);
   // The number game.
   engine::MainScenes().Register("Number", gb::MakeNumberScene);
+  // star game
+  engine::MainScenes().Register("PopStar", gb::MakePopStarScene);
   // A game's effects load as its screen opens.
   engine::MainScenes().AddSceneChanged([](const std::string&, const std::string& to) {
     if (const gb::GameEntry* game = gb::FindGameByScene(to)) {

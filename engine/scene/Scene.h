@@ -26,6 +26,7 @@ class Scene {
   virtual void OnKey(const KeyEvent&) {}
   // A key let go (after its OnKey); for keys held down, such as a charge while Space is held.
   virtual void OnKeyUp(const KeyEvent&) {}
+  virtual void OnHover(Vec2) {}   // the mouse pointer moved with no button held, design space
   virtual void Update(double) {}  // once per frame, before the components of its tree
 
  private:

@@ -21,6 +21,8 @@ class FrameClient {
   virtual void Press(Vec2 design) = 0;
   virtual void Move(Vec2 design) = 0;
   virtual void Release(Vec2 design) = 0;
+  // The mouse pointer moved with no button held (touch screens never hover).
+  virtual void Hover(Vec2) {}
   virtual void Key(const std::string& name) = 0;
   virtual void KeyUp(const std::string&) {}
 

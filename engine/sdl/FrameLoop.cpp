@@ -116,7 +116,11 @@ void FrameLoop::HandleEvent(const SDL_Event& e) {
       client_.Press(ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (!mouseDown_) {
+        client_.Hover(ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      }
       client_.Move(ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
