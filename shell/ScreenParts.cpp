@@ -1,31 +1,46 @@
-#include "games/merge/screen/ScreenParts.h"
+#include "shell/ScreenParts.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeTweens.h"
 #include "resources/ResourceManager.h"
+#include "ui/localisation/StringDefs.h"
 
-namespace gb {
+namespace gb::parts {
 namespace {
 
 constexpr double kOpenSeconds = 0.25;
 constexpr float kOpenScale = 0.8f;
 
+// The root of the screen the node is in names its game in the log.
+std::string ScreenName(const engine::Node& node) {
+  const engine::Node* top = &node;
+  while (top->Parent() != nullptr && top->Parent()->Parent() != nullptr) top = top->Parent();
+  return top->Name();
+}
+
 void ReportMissing(const engine::Node& root, std::string_view path, std::string_view what) {
-  engine::LogError("Compound: no " + std::string(what) + " at " + root.Name() + "/" +
+  engine::LogError(ScreenName(root) + ": no " + std::string(what) + " at " + root.Name() + "/" +
                    std::string(path));
 }
 
 }  // namespace
 
-engine::Node* SpawnCompoundTemplate(std::string_view name, engine::Node& parent) {
-  ResourceManager::NodePtr tree = ResourceManager::LoadTemplate("Compound", name);
+engine::Node* Spawn(std::string_view module, std::string_view name, engine::Node& parent) {
+  ResourceManager::NodePtr tree = ResourceManager::LoadTemplate(module, name);
   if (!tree) {
-    engine::LogError("Compound: template " + std::string(name) + " could not be loaded");
+    engine::LogError(std::string(module) + ": template " + std::string(name) +
+                     " could not be loaded");
     return nullptr;
   }
   return parent.AddChild(std::move(tree));
+}
+
+engine::Node& Required(engine::Node& root, std::string_view path) {
+  if (engine::Node* node = root.Find(path)) return *node;
+  ReportMissing(root, path, "node");
+  return *root.CreateChild(std::string(path.substr(path.rfind('/') + 1)));
 }
 
 void PlayOpenMotion(engine::Node& window) {
@@ -61,7 +76,13 @@ bool OnClick(engine::Node& root, std::string_view path, std::function<void()> fn
 }
 
 void SetText(engine::Node& root, std::string_view path, std::string text) {
-  if (engine::Label* label = LabelAt(root, path)) label->SetText(std::move(text));
+  SetLocalText(LabelAt(root, path), std::move(text));
 }
 
-}  // namespace gb
+void SetLocalText(engine::Label* label, std::string text) {
+  if (label == nullptr) return;
+  label->SetLanguage(StringDefs::CurrentLanguage());
+  label->SetText(std::move(text));
+}
+
+}  // namespace gb::parts
