@@ -4,8 +4,8 @@
 #include "engine/scene/DragArea.h"
 #include "engine/time/Scheduler.h"
 #include "games/merge/screen/ScreenParts.h"
-#include "games/merge/screen/SwipeKeys.h"
 #include "resources/SoundManager.h"
+#include "shell/GameKeys.h"
 
 namespace gb {
 
@@ -72,7 +72,7 @@ bool CompoundScene::CloseOwnTopWindow() {
 }
 
 void CompoundScene::OnGameKey(const engine::KeyEvent& key) {
-  if (auto md = SwipeForKey(key.name)) {
+  if (auto md = DirectionForKey(key.name)) {
     manager_->Swipe(*md);
   } else if (IsUndoKey(key.name)) {
     manager_->OnBackClick();

@@ -6,11 +6,17 @@
 #include <string_view>
 
 #include "core/SharedTypes.h"
+#include "shell/GameKeys.h"
 
 namespace gb::klotski {
 
-std::optional<MoveDirection> MoveForKey(std::string_view keyName);
-bool IsStartKey(std::string_view keyName);
+// Arrows and W/A/S/D, Return/Enter/Space: the box's keys (shell/GameKeys.h).
+inline std::optional<MoveDirection> MoveForKey(std::string_view keyName) {
+  return DirectionForKey(keyName);
+}
+inline bool IsStartKey(std::string_view keyName) {
+  return IsConfirmKey(keyName);
+}
 // The board size a digit key names on the size panel, 3 to 8.
 std::optional<int> SizeForKey(std::string_view keyName);
 

@@ -8,6 +8,7 @@
 #include "games/star/screen/StarParts.h"
 #include "games/star/screen/StarSettingsRow.h"
 #include "resources/SoundManager.h"
+#include "shell/GameKeys.h"
 #include "shell/ShellPanel.h"
 
 namespace gb {
@@ -146,16 +147,22 @@ bool PopStarScene::CloseOwnTopWindow() {
 
 void PopStarScene::OnGameKey(const engine::KeyEvent& key) {
   WakeDecorations();
-  const std::string& k = key.name;
-  if (k == "Left" || k == "A") {
-    MoveCursor(0, -1);
-  } else if (k == "Right" || k == "D") {
-    MoveCursor(0, 1);
-  } else if (k == "Up" || k == "W") {
-    MoveCursor(1, 0);
-  } else if (k == "Down" || k == "S") {
-    MoveCursor(-1, 0);
-  } else if (k == "Return" || k == "Enter" || k == "Space" || k == "KP Enter") {
+  if (auto md = DirectionForKey(key.name)) {
+    switch (*md) {
+      case MoveDirection::Left:
+        MoveCursor(0, -1);
+        break;
+      case MoveDirection::Right:
+        MoveCursor(0, 1);
+        break;
+      case MoveDirection::Up:
+        MoveCursor(1, 0);
+        break;
+      case MoveDirection::Down:
+        MoveCursor(-1, 0);
+        break;
+    }
+  } else if (IsConfirmKey(key.name)) {
     if (!cursor_) {
       ShowCursor();
       return;

@@ -1,4 +1,4 @@
-#include "games/merge/screen/SwipeKeys.h"
+#include "shell/GameKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@ std::string Upper(std::string_view text) {
 
 }  // namespace
 
-std::optional<MoveDirection> SwipeForKey(std::string_view keyName) {
+std::optional<MoveDirection> DirectionForKey(std::string_view keyName) {
   static constexpr std::array<std::pair<std::string_view, MoveDirection>, 8> kKeys = {{
       {"LEFT", MoveDirection::Left},
       {"A", MoveDirection::Left},
@@ -34,6 +34,12 @@ std::optional<MoveDirection> SwipeForKey(std::string_view keyName) {
     if (key == name) return md;
   }
   return std::nullopt;
+}
+
+bool IsConfirmKey(std::string_view keyName) {
+  const std::string key = Upper(keyName);
+  return key == "RETURN" || key == "ENTER" || key == "SPACE" || key == "KEYPAD ENTER" ||
+         key == "KP ENTER";
 }
 
 bool IsUndoKey(std::string_view keyName) {
