@@ -16,7 +16,12 @@ namespace {
 
 using test::JumpRig;
 
+// Sanitizers slow the bot's bookkeeping about tenfold, so their builds play fewer games.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kGames = 250;
+#else
 constexpr int kGames = 1000;
+#endif
 constexpr int kMaxJumps = 60;  // then the bot throws far on purpose, so every game ends
 
 // Every float of the world after each frame, compared bit for bit between two runs.

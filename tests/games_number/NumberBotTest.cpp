@@ -12,7 +12,12 @@
 namespace gb::test {
 namespace {
 
+// Sanitizers slow the bot's bookkeeping about tenfold, so their builds play fewer games.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kGames = 250;
+#else
 constexpr int kGames = 1000;
+#endif
 
 class Bot {
  public:

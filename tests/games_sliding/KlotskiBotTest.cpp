@@ -64,11 +64,18 @@ class KlotskiBot : public KlotskiFixture {
   }
 };
 
+// Sanitizers slow the bot's bookkeeping about tenfold, so their builds play fewer games.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kBotGames = 250;
+#else
+constexpr int kBotGames = 1000;
+#endif
+
 TEST_F(KlotskiBot, ThousandsOfBoardsOfEverySize) {
   Open();
   int solved = 0;
   for (int n = 3; n <= 8; ++n) {
-    for (int game = 0; game < 1000; ++game) {
+    for (int game = 0; game < kBotGames; ++game) {
       NewBoard(n);
       if (n <= 4) {
         const std::vector<int>& cells = manager->Board().Cells();
@@ -90,8 +97,8 @@ TEST_F(KlotskiBot, ThousandsOfBoardsOfEverySize) {
       }
     }
   }
-  EXPECT_EQ(solved, 2000);
-  EXPECT_EQ(view.success.size(), 2000u);
+  EXPECT_EQ(solved, 2 * kBotGames);
+  EXPECT_EQ(view.success.size(), static_cast<std::size_t>(2 * kBotGames));
 }
 
 }  // namespace

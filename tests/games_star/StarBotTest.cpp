@@ -212,24 +212,31 @@ struct Bot {
   }
 };
 
+// Sanitizers slow the bot's bookkeeping about tenfold, so their builds play fewer games.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kBotGames = 250;
+#else
+constexpr int kBotGames = 1000;
+#endif
+
 TEST(StarBot, ThousandGames) {
   Bot bot(20261226);
   bot.view.board = nullptr;
   bot.game.emplace(bot.view, bot.store, bot.timer, bot.rules);
   bot.view.board = &bot.M().Board();
   bot.M().Open();
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < kBotGames; ++i) {
     bot.PlayGame(i);
     if (::testing::Test::HasFatalFailure()) return;
     bot.view.NewGame();
     bot.M().RestartGame();
   }
   EXPECT_EQ(bot.view.falseEnds, 0);
-  EXPECT_EQ(bot.view.failAt.size(), 1000u);
+  EXPECT_EQ(bot.view.failAt.size(), static_cast<std::size_t>(kBotGames));
   // The run really covered what it claims.
-  EXPECT_GT(bot.levelsPassed, 300);
-  EXPECT_GT(bot.propsUsed, 1000);
-  EXPECT_GT(bot.revivals, 300);
+  EXPECT_GT(bot.levelsPassed, kBotGames * 3 / 10);
+  EXPECT_GT(bot.propsUsed, kBotGames);
+  EXPECT_GT(bot.revivals, kBotGames * 3 / 10);
   std::cout << "levels passed " << bot.levelsPassed << ", props " << bot.propsUsed << ", revivals "
             << bot.revivals << ", groups popped " << bot.view.totalGroups << "\n";
 }
