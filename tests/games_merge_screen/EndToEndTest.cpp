@@ -11,24 +11,14 @@
 #include "engine/base/SqlitePreferences.h"
 #include "engine/sdl/Image.h"
 #include "tests/support/GameboxProcess.h"
+#include "tests/support/TreeDump.h"
 
 namespace {
 
+using e2e::FindPath;
+using e2e::ReadTree;
+
 using Board = std::map<std::pair<int, int>, std::string>;  // (row, col) -> number shown
-
-const nlohmann::json* FindPath(const nlohmann::json& node, const std::string& path) {
-  if (node.value("path", "") == path) return &node;
-  if (!node.contains("children")) return nullptr;
-  for (const auto& child : node.at("children")) {
-    if (const auto* found = FindPath(child, path)) return found;
-  }
-  return nullptr;
-}
-
-nlohmann::json ReadTree(const std::string& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
 
 // The tiles on screen, by the cell their picture stands on (168 units per cell).
 Board BoardOf(const nlohmann::json& tree) {

@@ -15,24 +15,14 @@
 
 #include "engine/base/SqlitePreferences.h"
 #include "tests/support/GameboxProcess.h"
+#include "tests/support/TreeDump.h"
 
 namespace {
 
+using e2e::FindPath;
+using e2e::ReadTree;
+
 using Board = std::map<std::pair<int, int>, std::string>;  // (row, col) -> "8", or "coin"
-
-const nlohmann::json* FindPath(const nlohmann::json& node, const std::string& path) {
-  if (node.value("path", "") == path) return &node;
-  if (!node.contains("children")) return nullptr;
-  for (const auto& child : node.at("children")) {
-    if (const auto* found = FindPath(child, path)) return found;
-  }
-  return nullptr;
-}
-
-nlohmann::json ReadTree(const std::string& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
 
 const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
   for (const auto& root : tree["roots"]) {

@@ -20,24 +20,14 @@
 #include "games/sliding/rules/KlotskiTime.h"
 #include "persistence/GameDataManager.h"
 #include "tests/support/GameboxProcess.h"
+#include "tests/support/TreeDump.h"
 
 namespace {
 
+using e2e::FindPath;
+using e2e::ReadTree;
+
 using Cells = std::vector<int>;  // reading order, -1 the hole
-
-const nlohmann::json* FindPath(const nlohmann::json& node, const std::string& path) {
-  if (node.value("path", "") == path) return &node;
-  if (!node.contains("children")) return nullptr;
-  for (const auto& child : node.at("children")) {
-    if (const auto* found = FindPath(child, path)) return found;
-  }
-  return nullptr;
-}
-
-nlohmann::json ReadTree(const std::string& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
 
 std::string TextAt(const nlohmann::json& tree, const std::string& path) {
   const auto* node = FindPath(tree["roots"][0], path);
