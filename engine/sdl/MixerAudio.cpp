@@ -14,9 +14,50 @@ namespace {
 
 class MixerPlayer;
 
-// The device thread stops while nothing sounds (see AudioDevice::Idle); any play starts it again.
+// SDL's device thread keeps filling buffers, silence included, even while the device is paused.
+// While nothing sounds it is held at the device lock instead (it waits there without running);
+// any play lets it go again first.
+class DeviceSleep {
+ public:
+  static DeviceSleep& Get() {
+    static DeviceSleep sleep;
+    return sleep;
+  }
+  void Opened(SDL_AudioDeviceID id) { id_ = id; }
+  void Sleep() {
+    if (id_ == 0 || asleep_) return;
+    SDL_LockAudioDevice(id_);
+    asleep_ = true;
+  }
+  void Wake() {
+    if (!asleep_) return;
+    asleep_ = false;
+    SDL_UnlockAudioDevice(id_);
+  }
+
+ private:
+  SDL_AudioDeviceID id_ = 0;
+  bool asleep_ = false;
+};
+
 void WakeDevice() {
-  if (SDL_GetAudioStatus() == SDL_AUDIO_PAUSED) SDL_PauseAudio(0);
+  DeviceSleep::Get().Wake();
+}
+
+// The mixer does not say which device it opened; it is the one output device this process has
+// running.
+SDL_AudioDeviceID OpenedDevice() {
+  for (SDL_AudioDeviceID id = 1; id < 32; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
+bool AnythingAudible() {
+  if (Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int i = 0; i < channels; ++i)
+    if (Mix_Playing(i) && !Mix_Paused(i)) return true;
+  return false;
 }
 
 // Tracks which player owns which channel so a finished channel can be reused.
@@ -55,6 +96,7 @@ class MixerPlayer final : public AudioPlayer {
   explicit MixerPlayer(Mix_Chunk* chunk)
       : chunk_(chunk), channel_(ChannelTable::Get().Claim(this)) {}
   ~MixerPlayer() override {
+    WakeDevice();
     Mix_HaltChannel(channel_);
     ChannelTable::Get().Release(channel_);
     Mix_FreeChunk(chunk_);
@@ -99,6 +141,7 @@ class MusicPlayer final : public AudioPlayer {
  public:
   explicit MusicPlayer(Mix_Music* music) : music_(music) {}
   ~MusicPlayer() override {
+    WakeDevice();  // freeing a track may wait for the device thread
     if (Owns()) Mix_HaltMusic();
     if (Current() == this) Current() = nullptr;
     Mix_FreeMusic(music_);
@@ -143,6 +186,7 @@ class MusicPlayer final : public AudioPlayer {
 class MixerAudio final : public AudioDevice {
  public:
   ~MixerAudio() override {
+    WakeDevice();  // closing joins the device thread
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -165,6 +209,7 @@ class MixerAudio final : public AudioDevice {
   void PauseAll() override {
     Mix_Pause(-1);
     Mix_PauseMusic();
+    DeviceSleep::Get().Sleep();
   }
   void ResumeAll() override {
     WakeDevice();
@@ -172,7 +217,7 @@ class MixerAudio final : public AudioDevice {
     Mix_ResumeMusic();
   }
   void Idle() override {
-    if (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) SDL_PauseAudio(1);
+    if (!AnythingAudible()) DeviceSleep::Get().Sleep();
   }
 };
 
@@ -190,6 +235,7 @@ std::unique_ptr<AudioDevice> OpenMixerAudio() {
     return nullptr;
   }
   Mix_AllocateChannels(32);
+  DeviceSleep::Get().Opened(OpenedDevice());
   return std::make_unique<MixerAudio>();
 }
 
