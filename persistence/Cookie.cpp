@@ -47,11 +47,14 @@ engine::IPreferences& Store() {
 
 }  // namespace
 
+// One commit for all of it: a first start writes a few dozen defaults.
 void Cookie::InitData() {
-  if (!HasKey(CookieDefs::GameCoin)) SetString(CookieDefs::GameCoin, "0");
-  for (std::string_view legacy : kLegacyCoinKeys) MergeLegacyCoin(legacy);
-  for (const auto& [key, value] : kDefaults)
-    if (!HasKey(key)) SetString(key, value);
+  Store().WriteTogether([] {
+    if (!HasKey(CookieDefs::GameCoin)) SetString(CookieDefs::GameCoin, "0");
+    for (std::string_view legacy : kLegacyCoinKeys) MergeLegacyCoin(legacy);
+    for (const auto& [key, value] : kDefaults)
+      if (!HasKey(key)) SetString(key, value);
+  });
 }
 
 // The legacy key stays behind holding "0", so later starts add nothing (but still announce).

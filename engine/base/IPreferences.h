@@ -1,6 +1,7 @@
 #pragma once
 // A flat, persistent map from key strings to small typed values. Values remember whether they were
 // written as a string, an integer or a float; reading a missing key gives ""/0/0.0f.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class IPreferences {
   virtual void DeleteAll() = 0;
   // The form the value was written in; nullopt for a missing key.
   virtual std::optional<PreferenceType> TypeOf(std::string_view key) const = 0;
+  // Runs `writes` (calls to the setters above) as one change on disk: one commit instead of one
+  // per value, and after a crash either all of them or none.
+  virtual void WriteTogether(const std::function<void()>& writes) { writes(); }
 };
 
 }  // namespace engine

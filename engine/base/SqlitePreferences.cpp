@@ -76,6 +76,10 @@ class SqlitePreferences::Database {
     Step(remove_, "delete");
   }
 
+  void Begin() { Exec("BEGIN IMMEDIATE", "begin"); }
+  void Commit() { Exec("COMMIT", "commit"); }
+  void Rollback() noexcept { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+
   void RemoveAll() {
     sqlite3_reset(removeAll_);
     Step(removeAll_, "delete all");
@@ -358,6 +362,37 @@ void SqlitePreferences::DeleteAll() {
     db_->RemoveAll();
   } catch (const SqliteFailure& failure) {
     LogError("preferences not cleared in " + file_.string() + ": " + failure.what());
+  }
+}
+
+// A write that fails inside is logged by Store and the rest go on, as they would one by one; the
+// values stay in memory whatever the disk says.
+void SqlitePreferences::WriteTogether(const std::function<void()>& writes) {
+  if (!db_ || writingTogether_) {
+    writes();
+    return;
+  }
+  try {
+    db_->Begin();
+  } catch (const SqliteFailure& failure) {
+    LogError("preferences " + file_.string() + " written one by one: " + failure.what());
+    writes();
+    return;
+  }
+  writingTogether_ = true;
+  try {
+    writes();
+  } catch (...) {
+    writingTogether_ = false;
+    db_->Rollback();
+    throw;
+  }
+  writingTogether_ = false;
+  try {
+    db_->Commit();
+  } catch (const SqliteFailure& failure) {
+    db_->Rollback();
+    LogError("preferences not saved to " + file_.string() + ": " + failure.what());
   }
 }
 

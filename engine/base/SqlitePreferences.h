@@ -34,6 +34,7 @@ class SqlitePreferences final : public IPreferences {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::optional<PreferenceType> TypeOf(std::string_view key) const override;
+  void WriteTogether(const std::function<void()>& writes) override;
 
  private:
   class Database;
@@ -44,6 +45,7 @@ class SqlitePreferences final : public IPreferences {
 
   std::filesystem::path file_;
   std::unique_ptr<Database> db_;
+  bool writingTogether_ = false;
   // Reads never touch the disk: the whole (small) store is mirrored here.
   MemoryPreferences cache_;
 };

@@ -118,6 +118,34 @@ TEST(SqlitePreferences, WriteSurvivesAKillRightAfterIt) {
   EXPECT_EQ(store.Open()->GetString("CookieBuy"), "1");
 }
 
+// Values written together land as one: a kill before the end keeps none of them on disk, a kill
+// right after keeps all of them (a nested batch is part of the outer one).
+TEST(SqlitePreferences, ValuesWrittenTogetherLandAsOne) {
+  for (const bool killInside : {true, false}) {
+    SqliteStore store;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::SqlitePreferences prefs(store.dir / "prefs.sqlite3");
+      prefs.WriteTogether([&] {
+        prefs.SetString("GameCoin", "0");
+        prefs.WriteTogether([&] { prefs.SetInt("CookieGuide", 3); });
+        prefs.SetString("isOpenAudio", "1");
+        if (killInside) ::kill(::getpid(), SIGKILL);
+      });
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto prefs = store.Open();
+    for (const char* key : {"GameCoin", "CookieGuide", "isOpenAudio"})
+      EXPECT_EQ(prefs->HasKey(key), !killInside) << key << (killInside ? " (killed inside)" : "");
+    EXPECT_EQ(prefs->GetInt("CookieGuide"), killInside ? 0 : 3);
+  }
+}
+
 std::string Bytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
