@@ -40,16 +40,7 @@ std::filesystem::path RasterDiskCache::DefaultFolder() {
   return {};
 }
 
-RasterDiskCache::RasterDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {
-  if (folder_.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  if (ec) {
-    folder_.clear();
-    return;
-  }
-  Prune();
-}
+RasterDiskCache::RasterDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 std::filesystem::path RasterDiskCache::EntryFor(const std::filesystem::path& file, int w,
                                                 int h) const {
@@ -95,6 +86,7 @@ SDL_Surface* RasterDiskCache::Load(const std::filesystem::path& file, int w, int
 void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
                             SDL_Surface* argb) const {
   if (folder_.empty() || !argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  if (!PrepareFolder()) return;
   const auto entry = EntryFor(file, w, h);
   if (entry.empty()) return;
   std::string bytes(kMagic, 4);
@@ -104,6 +96,18 @@ void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
     bytes.append(static_cast<const char*>(argb->pixels) + y * argb->pitch,
                  static_cast<std::size_t>(argb->w) * 4);
   WriteFileAtomic(entry, bytes);
+}
+
+// Done at the first store of a run, not at start: a start whose pictures are all kept stores
+// nothing, and listing a folder of thousands of entries would cost it more than reading them.
+bool RasterDiskCache::PrepareFolder() const {
+  if (prepared_) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return false;
+  prepared_ = true;
+  Prune();
+  return true;
 }
 
 // Sizes change with the window, so entries pile up: past a few thousand the oldest half goes.

@@ -23,9 +23,11 @@ class RasterDiskCache {
 
  private:
   std::filesystem::path EntryFor(const std::filesystem::path& file, int w, int h) const;
+  bool PrepareFolder() const;
   void Prune() const;
 
   std::filesystem::path folder_;
+  mutable bool prepared_ = false;
 };
 
 }  // namespace engine
