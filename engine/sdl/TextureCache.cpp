@@ -97,15 +97,24 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) {
   return t;
 }
 
+SDL_Texture* TextureCache::MakeScaledTexture(SDL_Surface* source, int w, int h) {
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!scaled) return nullptr;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_Texture* texture = nullptr;
+  if (SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) texture = MakeTexture(scaled);
+  SDL_FreeSurface(scaled);
+  return texture;
+}
+
 TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pixelWidth,
                                           int pixelHeight, bool grey) {
   auto key = std::make_pair(logicalPath, grey);
   auto it = entries_.find(key);
-  const int wantW = Bucket(pixelWidth), wantH = Bucket(pixelHeight);
   // Compared with what was asked, not with what came out: a picture whose aspect ratio differs
   // from the box comes out smaller on one side and would otherwise miss on every frame.
-  if (it != entries_.end() && (!it->second.vector || (it->second.askedW >= wantW / 1.25 &&
-                                                      it->second.askedH >= wantH / 1.25))) {
+  if (it != entries_.end() && (!it->second.vector || (it->second.askedW >= pixelWidth &&
+                                                      it->second.askedH >= pixelHeight))) {
     return &it->second;
   }
   if (missing_.count(logicalPath)) return nullptr;
@@ -116,10 +125,12 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
     return nullptr;
   }
   const bool vector = file.extension() == ".svg";
-  int w = wantW, h = wantH;
+  // First at the size drawn, which most pictures keep, so their exact copy is the picture itself;
+  // once a picture grows (a pop, a zoom) it is made again with headroom.
+  int w = std::clamp(pixelWidth, 1, kMaxRaster), h = std::clamp(pixelHeight, 1, kMaxRaster);
   if (it != entries_.end()) {
-    w = std::max(w, it->second.askedW);
-    h = std::max(h, it->second.askedH);
+    w = std::max(Bucket(pixelWidth), it->second.askedW);
+    h = std::max(Bucket(pixelHeight), it->second.askedH);
   }
   SDL_Surface* loaded = LoadSurface(file.string(), vector, w, h);
   ++rasterCount_;
@@ -128,8 +139,11 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
     missing_[logicalPath] = true;
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* argb = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!argb) return it != entries_.end() ? &it->second : nullptr;
   if (grey) Desaturate(argb);
   if (it != entries_.end()) {
@@ -161,16 +175,9 @@ SDL_Texture* TextureCache::GetExact(const std::string& logicalPath, int pixelWid
     exactAges_.splice(exactAges_.begin(), exactAges_, it->second.age);
     return it->second.texture;
   }
-  SDL_Surface* scaled =
-      SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!scaled) return nullptr;
-  SDL_SetSurfaceBlendMode(e->surface, SDL_BLENDMODE_NONE);
-  if (SDL_SoftStretchLinear(e->surface, nullptr, scaled, nullptr) != 0) {
-    SDL_FreeSurface(scaled);
-    return nullptr;
-  }
-  SDL_Texture* texture = MakeTexture(scaled);
-  SDL_FreeSurface(scaled);
+  SDL_Texture* texture = e->width == pixelWidth && e->height == pixelHeight
+                             ? MakeTexture(e->surface)
+                             : MakeScaledTexture(e->surface, pixelWidth, pixelHeight);
   if (!texture) return nullptr;
   exactAges_.push_front(key);
   const std::size_t bytes = static_cast<std::size_t>(pixelWidth) * pixelHeight * 4;

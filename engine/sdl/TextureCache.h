@@ -48,6 +48,7 @@ class TextureCache {
   Entry* Source(const std::string& logicalPath, int pixelWidth, int pixelHeight, bool grey);
   SDL_Surface* LoadSurface(const std::string& file, bool vector, int w, int h);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
+  SDL_Texture* MakeScaledTexture(SDL_Surface* source, int w, int h);
   void DropExact(const std::string& logicalPath, bool grey);
   void TrimExact();
 
