@@ -17,6 +17,7 @@
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowIcon.h"
+#include "engine/text/FontChoice.h"
 #include "games/block/screen/StartupScene.h"
 #include "games/jump/screen/JumpScene.h"
 #include "games/merge/screen/CompoundScene.h"
@@ -31,6 +32,7 @@
 #include "resources/SoundManager.h"
 #include "shell/GameCatalogue.h"
 #include "shell/ShellScenes.h"
+#include "ui/localisation/DeviceLanguage.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/manager/UIComponentTypes.h"
 
@@ -40,6 +42,9 @@ void SetUpServices(const app::Options& options) {
   if (!options.dataDir.empty()) engine::SetDataDirectory(options.dataDir);
   engine::SetLogFile(engine::DataDirectory() / "gamebox.log");
   engine::Device::Get().Configure({options.lang, options.offline});
+  // Most players keep the device's language: its fonts are found while the home is built.
+  engine::WarmUpFontChains(
+      std::string(gb::FirstLanguageFromDevice(engine::Device::Get().Locale())));
   if (options.seed) gb::MainRng().Seed(*options.seed);
   // Headless runs are scripted and silent: no device is opened, nothing waits for one.
   if (!options.headless) {
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
   windowOptions.renderer = engine::ParseRendererChoice(options.renderer);
   auto window = engine::Window::Open(windowOptions);
   if (!window) return EXIT_FAILURE;
-  engine::SetWindowIcon(window->Sdl());
+  if (!options.headless) engine::SetWindowIcon(window->Sdl());  // nobody sees a headless icon
 
   engine::LoopOptions loop;
   if (!options.inputFile.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 
@@ -106,13 +107,30 @@ int TextRenderer::LineWidth(const std::vector<FontFace>& chain, const Line& line
   return total;
 }
 
+int TextRenderer::MeasuredWidth(const std::vector<FontFace>& chain, std::u32string_view text,
+                                int pixelSize) {
+  constexpr std::size_t kMaxWidths = 20000;
+  std::u32string key;
+  key.reserve(text.size() + 3);
+  const auto chainId = reinterpret_cast<std::uintptr_t>(&chain);
+  key.push_back(static_cast<char32_t>(chainId & 0xffffffffu));
+  key.push_back(static_cast<char32_t>(chainId >> 32));
+  key.push_back(static_cast<char32_t>(pixelSize));
+  key.append(text);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (widths_.size() >= kMaxWidths) widths_.clear();
+  const int width = LineWidth(chain, ToRuns(chain, text), pixelSize);
+  widths_.emplace(std::move(key), width);
+  return width;
+}
+
 // Measures with the language's chain: each run in the face that has its characters.
 class TextRenderer::Measurer final : public TextMeasure {
  public:
   Measurer(TextRenderer& owner, const std::vector<FontFace>& chain)
       : owner_(owner), chain_(chain) {}
   int Width(std::u32string_view line, int pixelSize) override {
-    return owner_.LineWidth(chain_, ToRuns(chain_, line), pixelSize);
+    return owner_.MeasuredWidth(chain_, line, pixelSize);
   }
   int LineSkip(int pixelSize) override {
     TTF_Font* f = owner_.MeasuringFontFor(chain_.front(), pixelSize);

@@ -52,6 +52,7 @@ class TextRenderer {
   TTF_Font* MeasuringFontFor(const FontFace& face, int pixelSize);
   static Line ToRuns(const std::vector<FontFace>& chain, std::u32string_view text);
   int LineWidth(const std::vector<FontFace>& chain, const Line& line, int pixelSize);
+  int MeasuredWidth(const std::vector<FontFace>& chain, std::u32string_view text, int pixelSize);
   SDL_Surface* Compose(const TextStyle& style, const std::vector<Line>& lines, int pixelSize);
 
   SDL_Renderer* renderer_;
@@ -63,6 +64,9 @@ class TextRenderer {
     std::list<std::string>::iterator age;
   };
   std::unordered_map<std::string, CacheEntry> cache_;
+  // Fitting measures the same pieces again and again (each trial width and size re-wraps the
+  // text), and each measure shapes them anew: widths are remembered per chain, size and text.
+  std::unordered_map<std::u32string, int> widths_;
   std::list<std::string> ages_;  // most recent first
 };
 

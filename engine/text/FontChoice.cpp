@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -95,8 +96,23 @@ struct CoverageCache {
   std::map<std::pair<std::string, int>, FcCharSet*> sets;
 };
 
-FcCharSet* CoverageOf(const FontFace& face) {
+CoverageCache& Coverage() {
   static CoverageCache cache;
+  return cache;
+}
+
+struct ChainCache {
+  std::mutex mutex;
+  std::map<std::pair<std::string, bool>, std::vector<FontFace>> chains;
+};
+
+ChainCache& Chains() {
+  static ChainCache cache;
+  return cache;
+}
+
+FcCharSet* CoverageOf(const FontFace& face) {
+  CoverageCache& cache = Coverage();
   std::lock_guard lock(cache.mutex);
   auto key = std::make_pair(face.path, face.index);
   if (auto it = cache.sets.find(key); it != cache.sets.end()) return it->second;
@@ -121,14 +137,33 @@ bool IsWhitespace(char32_t cp) {
 }  // namespace
 
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, bool>, std::vector<FontFace>> chains;
-  std::lock_guard lock(mutex);
+  ChainCache& cache = Chains();
+  std::lock_guard lock(cache.mutex);
   const LanguageFonts& lang = FindLanguage(language);
   auto key = std::make_pair(std::string(lang.code), bold);
-  auto it = chains.find(key);
-  if (it == chains.end()) it = chains.emplace(key, BuildChain(lang, bold)).first;
+  auto it = cache.chains.find(key);
+  if (it == cache.chains.end()) it = cache.chains.emplace(key, BuildChain(lang, bold)).first;
   return it->second;
+}
+
+void WarmUpFontChains(std::string language) {
+  // The caches exist before the thread's holder, so they outlive its join at exit.
+  Chains();
+  Coverage();
+  struct Holder {
+    std::thread thread;
+    ~Holder() {
+      if (thread.joinable()) thread.join();
+    }
+  };
+  static Holder holder;
+  if (holder.thread.joinable()) return;
+  holder.thread = std::thread([language = std::move(language)] {
+    for (bool bold : {false, true}) {
+      const auto& chain = FontChainForLanguage(language, bold);
+      if (!chain.empty()) CoverageOf(chain.front());
+    }
+  });
 }
 
 bool FaceHasGlyph(const FontFace& face, char32_t cp) {

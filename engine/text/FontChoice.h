@@ -19,6 +19,10 @@ struct FontFace {
 // first. Unknown codes get the Latin chain. Empty only when the machine has no fonts at all.
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold);
 
+// Finds the language's chains (regular and bold) on a thread of their own, so the first text drawn
+// does not wait for fontconfig's start-up; calls before it is done wait for it. Once per run.
+void WarmUpFontChains(std::string language);
+
 // Index into the chain of the first face that has a glyph for `cp`, or -1.
 int FaceForCodepoint(const std::vector<FontFace>& chain, char32_t cp);
 
