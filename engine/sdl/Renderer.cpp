@@ -279,11 +279,16 @@ void Renderer::DrawSprite(const DrawCommand& c) {
       const SDL_Rect src{sx, sy, part.w, part.h};
       SDL_SetTextureColorMod(exact, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(exact, col.a);
+      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(exact, &mode);
+      const bool fadedOpaque = mode == SDL_BLENDMODE_NONE && col.a < 255;
+      if (fadedOpaque) SDL_SetTextureBlendMode(exact, SDL_BLENDMODE_BLEND);
       const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
       if (flip == 0)
         SDL_RenderCopy(sdl_, exact, &src, &part);
       else
         SDL_RenderCopyEx(sdl_, exact, &src, &part, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      if (fadedOpaque) SDL_SetTextureBlendMode(exact, SDL_BLENDMODE_NONE);
       return;
     }
     verts = {vert({a.x, a.y}), vert({b.x, a.y}), vert({b.x, b.y}), vert({a.x, b.y})};

@@ -51,6 +51,16 @@ std::string WithoutDashes(std::string svg, const std::string& file) {
   return std::regex_replace(svg, property, "");
 }
 
+bool IsOpaque(SDL_Surface* argb) {
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
@@ -88,21 +98,24 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int
   return s;
 }
 
-SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) {
+// Opaque pictures (backgrounds) are copied rather than blended: a fraction of the cost, the same
+// pixels. A drawing that fades one blends it for that copy (see Renderer::DrawSprite).
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
   if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   return t;
 }
 
-SDL_Texture* TextureCache::MakeScaledTexture(SDL_Surface* source, int w, int h) {
+SDL_Texture* TextureCache::MakeScaledTexture(SDL_Surface* source, bool opaque, int w, int h) {
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!scaled) return nullptr;
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_Texture* texture = nullptr;
-  if (SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) texture = MakeTexture(scaled);
+  if (SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0)
+    texture = MakeTexture(scaled, opaque);
   SDL_FreeSurface(scaled);
   return texture;
 }
@@ -152,7 +165,7 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
     DropExact(logicalPath, grey);  // made from the smaller picture
   }
   Entry& e = entries_[key];
-  e = Entry{argb, nullptr, argb->w, argb->h, w, h, vector};
+  e = Entry{argb, nullptr, argb->w, argb->h, w, h, vector, IsOpaque(argb)};
   return &e;
 }
 
@@ -160,7 +173,7 @@ SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, i
                                bool grey) {
   Entry* e = Source(logicalPath, pixelWidth, pixelHeight, grey);
   if (!e) return nullptr;
-  if (!e->texture) e->texture = MakeTexture(e->surface);
+  if (!e->texture) e->texture = MakeTexture(e->surface, false);
   return e->texture;
 }
 
@@ -176,8 +189,8 @@ SDL_Texture* TextureCache::GetExact(const std::string& logicalPath, int pixelWid
     return it->second.texture;
   }
   SDL_Texture* texture = e->width == pixelWidth && e->height == pixelHeight
-                             ? MakeTexture(e->surface)
-                             : MakeScaledTexture(e->surface, pixelWidth, pixelHeight);
+                             ? MakeTexture(e->surface, e->opaque)
+                             : MakeScaledTexture(e->surface, e->opaque, pixelWidth, pixelHeight);
   if (!texture) return nullptr;
   exactAges_.push_front(key);
   const std::size_t bytes = static_cast<std::size_t>(pixelWidth) * pixelHeight * 4;

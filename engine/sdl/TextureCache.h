@@ -24,7 +24,8 @@ class TextureCache {
 
   // nullptr when the picture is missing or unreadable (logged once per path).
   SDL_Texture* Get(const std::string& logicalPath, int pixelWidth, int pixelHeight, bool grey);
-  // The picture at exactly `pixelWidth` x `pixelHeight` (stretched to it, as drawing would).
+  // The picture at exactly `pixelWidth` x `pixelHeight` (stretched to it, as drawing would). An
+  // opaque picture's texture does not blend (SDL_BLENDMODE_NONE).
   SDL_Texture* GetExact(const std::string& logicalPath, int pixelWidth, int pixelHeight, bool grey);
   void Clear();
   // Pictures decoded or rasterised so far (a miss costs one).
@@ -37,6 +38,7 @@ class TextureCache {
     int width = 0, height = 0;       // what the rasteriser made (it keeps the aspect ratio)
     int askedW = 0, askedH = 0;      // the bucketed size it was asked for
     bool vector = false;
+    bool opaque = false;  // every pixel's alpha is full
   };
   struct Exact {
     SDL_Texture* texture = nullptr;
@@ -47,8 +49,8 @@ class TextureCache {
 
   Entry* Source(const std::string& logicalPath, int pixelWidth, int pixelHeight, bool grey);
   SDL_Surface* LoadSurface(const std::string& file, bool vector, int w, int h);
-  SDL_Texture* MakeTexture(SDL_Surface* surface);
-  SDL_Texture* MakeScaledTexture(SDL_Surface* source, int w, int h);
+  SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
+  SDL_Texture* MakeScaledTexture(SDL_Surface* source, bool opaque, int w, int h);
   void DropExact(const std::string& logicalPath, bool grey);
   void TrimExact();
 
