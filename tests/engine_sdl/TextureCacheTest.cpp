@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/ResourceRoot.h"
 #include "engine/sdl/RasterDiskCache.h"
+#include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
 
 namespace {
@@ -72,6 +73,45 @@ TEST_F(TextureCacheTest, DashedStrokesAreDrawnTheSameEveryTime) {
     return out;
   };
   for (int k = 0; k < 5; ++k) EXPECT_EQ(pixels(), pixels());
+}
+
+// An opaque picture is copied rather than blended; drawn faded it still blends, and a picture
+// with any transparency always blends.
+TEST_F(TextureCacheTest, OpaquePicturesAreCopiedAndStillFade) {
+  std::ofstream(root_ / "Pics" / "solid.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+         R"(<rect x="-1" y="-1" width="12" height="12" fill="#ff0000"/></svg>)";
+  std::ofstream(root_ / "Pics" / "dot.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+         R"(<circle cx="5" cy="5" r="5" fill="#ff0000"/></svg>)";
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  auto blendOf = [&](engine::TextureCache& cache, const char* path) {
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(cache.GetExact(path, 40, 40, false), &mode);
+    return mode;
+  };
+  {
+    engine::TextureCache cache(sdl);
+    EXPECT_EQ(blendOf(cache, "Pics/solid"), SDL_BLENDMODE_NONE);
+    EXPECT_EQ(blendOf(cache, "Pics/dot"), SDL_BLENDMODE_BLEND);
+  }
+  {
+    engine::Renderer renderer(sdl, nullptr, true);
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Sprite;
+    c.texture = "Pics/solid";
+    c.size = {750, 1334};
+    c.color = {255, 255, 255, 128};
+    renderer.Draw({c}, {0, 0, 255, 255}, {0, 0, 0, 255});
+    SDL_RenderFlush(sdl);
+    const Uint32 mid = static_cast<const Uint32*>(target->pixels)[667 * target->pitch / 4 + 375];
+    const int red = (mid >> 16) & 0xff, blue = mid & 0xff;
+    EXPECT_NEAR(red, 128, 2);  // half the picture over the blue canvas
+    EXPECT_NEAR(blue, 127, 2);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
 }
 
 TEST(PictureStore, OurArtDrawsDashesAsPaths) {
