@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
@@ -11,6 +12,41 @@
 
 namespace engine {
 namespace {
+
+// SDL_mixer is loaded when a sound device opens, not linked: it brings a long chain of codec
+// libraries that a headless run never uses, about a third of the time a start spends loading
+// libraries. The names below stand for the library's functions inside this file, so the code
+// reads as plain SDL_mixer calls.
+// clang-format off
+#define GB_MIXER_FUNCTIONS(X)                                                                   \
+  X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_GetChunk) \
+  X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_LoadMUS) X(Mix_LoadWAV) X(Mix_MusicDuration)      \
+  X(Mix_OpenAudio) X(Mix_Pause) X(Mix_PauseMusic) X(Mix_Paused) X(Mix_PausedMusic)            \
+  X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_QuerySpec)     \
+  X(Mix_Resume) X(Mix_ResumeMusic) X(Mix_Volume) X(Mix_VolumeMusic)
+// clang-format on
+
+#define GB_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+GB_MIXER_FUNCTIONS(GB_MIXER_POINTER)
+#undef GB_MIXER_POINTER
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// Empty when every function was found, else why not. Once per run: the library stays loaded.
+std::string LoadMixer() {
+  static const std::string why = [] {
+    void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return std::string(dlerror());
+    std::string missing;
+#define GB_MIXER_LOOKUP(name)                                     \
+  name = reinterpret_cast<decltype(name)>(dlsym(library, #name)); \
+  if (!name) missing += std::string(missing.empty() ? "" : ", ") + #name;
+    GB_MIXER_FUNCTIONS(GB_MIXER_LOOKUP)
+#undef GB_MIXER_LOOKUP
+    return missing.empty() ? missing : kMixerLibrary + std::string(" lacks ") + missing;
+  }();
+  return why;
+}
 
 class MixerPlayer;
 
@@ -224,6 +260,10 @@ class MixerAudio final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerAudio() {
+  if (const std::string why = LoadMixer(); !why.empty()) {
+    LogInfo("no sound mixer, sounds are off: " + why);
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogInfo(std::string("no audio device, sounds are off: ") + SDL_GetError());
     return nullptr;
