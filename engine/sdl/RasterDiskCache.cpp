@@ -15,8 +15,10 @@
 namespace engine {
 namespace {
 
+// An entry: the magic, for a keyed one the key's length and the key, then the width, the height
+// (little-endian 32-bit) and the rows.
 constexpr char kMagic[4] = {'G', 'B', 'R', '1'};
-constexpr std::size_t kHeader = 12;  // magic, width, height (little-endian 32-bit)
+constexpr char kKeyedMagic[4] = {'G', 'B', 'K', '1'};
 constexpr std::size_t kMaxEntries = 4000;
 
 void PutU32(std::string& out, std::uint32_t v) {
@@ -27,6 +29,39 @@ std::uint32_t GetU32(const char* p) {
   std::uint32_t v = 0;
   for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(p[k]);
   return v;
+}
+
+void PutPixels(std::string& out, SDL_Surface* argb) {
+  PutU32(out, static_cast<std::uint32_t>(argb->w));
+  PutU32(out, static_cast<std::uint32_t>(argb->h));
+  for (int y = 0; y < argb->h; ++y)
+    out.append(static_cast<const char*>(argb->pixels) + y * argb->pitch,
+               static_cast<std::size_t>(argb->w) * 4);
+}
+
+// Width, height and rows as PutPixels wrote them; nullptr when short or implausible.
+SDL_Surface* ReadPixels(std::istream& in) {
+  char size[8];
+  if (!in.read(size, 8)) return nullptr;
+  const std::uint32_t sw = GetU32(size), sh = GetU32(size + 4);
+  if (sw == 0 || sh == 0 || sw > 4096 || sh > 4096) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(sw), static_cast<int>(sh), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (std::uint32_t y = 0; y < sh; ++y) {
+    if (!in.read(static_cast<char*>(s->pixels) + y * static_cast<std::uint32_t>(s->pitch),
+                 static_cast<std::streamsize>(sw * 4))) {
+      SDL_FreeSurface(s);
+      return nullptr;  // cut short: made again
+    }
+  }
+  return s;
+}
+
+std::string NameFor(const std::string& key) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016zx.argb", std::hash<std::string>{}(key));
+  return name;
 }
 
 }  // namespace
@@ -55,9 +90,7 @@ std::filesystem::path RasterDiskCache::EntryFor(const std::filesystem::path& fil
                           std::to_string(w) + 'x' + std::to_string(h) + '|' +
                           std::to_string(image->major) + '.' + std::to_string(image->minor) + '.' +
                           std::to_string(image->patch);
-  char name[32];
-  std::snprintf(name, sizeof name, "%016zx.argb", std::hash<std::string>{}(key));
-  return folder_ / name;
+  return folder_ / NameFor(key);
 }
 
 SDL_Surface* RasterDiskCache::Load(const std::filesystem::path& file, int w, int h) const {
@@ -65,22 +98,32 @@ SDL_Surface* RasterDiskCache::Load(const std::filesystem::path& file, int w, int
   const auto entry = EntryFor(file, w, h);
   if (entry.empty()) return nullptr;
   std::ifstream in(entry, std::ios::binary);
-  if (!in) return nullptr;
-  char header[kHeader];
-  if (!in.read(header, kHeader) || std::memcmp(header, kMagic, 4) != 0) return nullptr;
-  const std::uint32_t sw = GetU32(header + 4), sh = GetU32(header + 8);
-  if (sw == 0 || sh == 0 || sw > 4096 || sh > 4096) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(sw), static_cast<int>(sh), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (std::uint32_t y = 0; y < sh; ++y) {
-    if (!in.read(static_cast<char*>(s->pixels) + y * static_cast<std::uint32_t>(s->pitch),
-                 static_cast<std::streamsize>(sw * 4))) {
-      SDL_FreeSurface(s);
-      return nullptr;  // cut short: rasterised again
-    }
-  }
-  return s;
+  char magic[4];
+  if (!in || !in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0) return nullptr;
+  return ReadPixels(in);
+}
+
+SDL_Surface* RasterDiskCache::LoadKeyed(const std::string& key) const {
+  if (folder_.empty()) return nullptr;
+  std::ifstream in(folder_ / NameFor(key), std::ios::binary);
+  char header[8];
+  if (!in || !in.read(header, 8) || std::memcmp(header, kKeyedMagic, 4) != 0) return nullptr;
+  const std::uint32_t length = GetU32(header + 4);
+  if (length != key.size()) return nullptr;
+  std::string stored(length, '\0');
+  if (!in.read(stored.data(), static_cast<std::streamsize>(length)) || stored != key)
+    return nullptr;
+  return ReadPixels(in);
+}
+
+void RasterDiskCache::StoreKeyed(const std::string& key, SDL_Surface* argb) const {
+  if (folder_.empty() || !argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  if (!PrepareFolder()) return;
+  std::string bytes(kKeyedMagic, 4);
+  PutU32(bytes, static_cast<std::uint32_t>(key.size()));
+  bytes += key;
+  PutPixels(bytes, argb);
+  WriteFileAtomic(folder_ / NameFor(key), bytes);
 }
 
 void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
@@ -90,11 +133,7 @@ void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
   const auto entry = EntryFor(file, w, h);
   if (entry.empty()) return;
   std::string bytes(kMagic, 4);
-  PutU32(bytes, static_cast<std::uint32_t>(argb->w));
-  PutU32(bytes, static_cast<std::uint32_t>(argb->h));
-  for (int y = 0; y < argb->h; ++y)
-    bytes.append(static_cast<const char*>(argb->pixels) + y * argb->pitch,
-                 static_cast<std::size_t>(argb->w) * 4);
+  PutPixels(bytes, argb);
   WriteFileAtomic(entry, bytes);
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +21,11 @@ class RasterDiskCache {
   // An ARGB8888 surface of what was stored for `file` asked at w x h, or nullptr.
   SDL_Surface* Load(const std::filesystem::path& file, int w, int h) const;
   void Store(const std::filesystem::path& file, int w, int h, SDL_Surface* argb) const;
+
+  // The same for a surface under a key of the caller's (everything its pixels depend on). The
+  // key is kept in the entry and compared, so two keys never share one.
+  SDL_Surface* LoadKeyed(const std::string& key) const;
+  void StoreKeyed(const std::string& key, SDL_Surface* argb) const;
 
  private:
   std::filesystem::path EntryFor(const std::filesystem::path& file, int w, int h) const;

@@ -71,7 +71,9 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Window* window, bool windowSurface)
       windowSurface_(windowSurface),
       textures_(std::make_unique<TextureCache>(sdl)),
       text_(std::make_unique<TextRenderer>(sdl)),
-      corners_(std::make_unique<CornerMasks>(sdl)) {}
+      corners_(std::make_unique<CornerMasks>(sdl)) {
+  text_->KeepOnDisk(true);  // until the first frame is drawn
+}
 
 Renderer::~Renderer() {
   if (canvas_) SDL_DestroyTexture(canvas_);
@@ -121,6 +123,7 @@ bool Renderer::Draw(const DrawList& list, Color background, Color letterbox) {
   previousBounds_ = std::move(bounds);
   SDL_RenderSetClipRect(sdl_, nullptr);
   if (canvas_) SDL_SetRenderTarget(sdl_, nullptr);
+  text_->KeepOnDisk(false);
   return !damage_.empty();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 
@@ -38,7 +39,8 @@ std::string CacheKey(const TextStyle& style, int pixelSize, int wrapWidth) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), disk_(RasterDiskCache::DefaultFolder()) {
   if (!TTF_WasInit() && TTF_Init() != 0) LogError(std::string("TTF_Init: ") + TTF_GetError());
 }
 
@@ -222,6 +224,31 @@ SDL_Surface* TextRenderer::Compose(const TextStyle& style, const std::vector<Lin
   return out;
 }
 
+SDL_Surface* TextRenderer::Make(const TextStyle& style, int pixelSize, int wrapWidth,
+                                const std::vector<FontFace>& chain) {
+  const FittedText fitted = Fit(style, pixelSize, wrapWidth);
+  std::vector<Line> lines;
+  for (const auto& line : fitted.lines) lines.push_back(ToRuns(chain, line));
+  return Compose(style, lines, fitted.pixelSize);
+}
+
+const std::string& TextRenderer::ChainStamp(const std::vector<FontFace>& chain) {
+  auto [it, added] = stamps_.try_emplace(&chain);
+  if (!added) return it->second;
+  const SDL_version* ttf = TTF_Linked_Version();
+  std::string stamp = "ttf " + std::to_string(ttf->major) + '.' + std::to_string(ttf->minor) + '.' +
+                      std::to_string(ttf->patch);
+  for (const FontFace& face : chain) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(face.path, ec);
+    const auto when = std::filesystem::last_write_time(face.path, ec).time_since_epoch().count();
+    stamp += '|' + face.path + '#' + std::to_string(face.index) + ' ' + std::to_string(size) + ' ' +
+             std::to_string(when);
+  }
+  it->second = std::move(stamp);
+  return it->second;
+}
+
 RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wrapWidth) {
   if (style.utf8.empty() || pixelSize <= 0) return {};
   std::string key = CacheKey(style, pixelSize, wrapWidth);
@@ -231,10 +258,17 @@ RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wra
   }
   const auto& chain = FontChainForLanguage(style.language, style.bold);
   if (chain.empty()) return {};
-  const FittedText fitted = Fit(style, pixelSize, wrapWidth);
-  std::vector<Line> lines;
-  for (const auto& line : fitted.lines) lines.push_back(ToRuns(chain, line));
-  SDL_Surface* surface = Compose(style, lines, fitted.pixelSize);
+  SDL_Surface* surface = nullptr;
+  if (keepOnDisk_) {
+    const std::string diskKey = "text|" + key + '|' + ChainStamp(chain);
+    surface = disk_.LoadKeyed(diskKey);
+    if (!surface) {
+      surface = Make(style, pixelSize, wrapWidth, chain);
+      disk_.StoreKeyed(diskKey, surface);
+    }
+  } else {
+    surface = Make(style, pixelSize, wrapWidth, chain);
+  }
   if (!surface) return {};
   RenderedText result;
   result.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/scene/DrawList.h"
+#include "engine/sdl/RasterDiskCache.h"
 #include "engine/text/FontChoice.h"
 #include "engine/text/TextFit.h"
 
@@ -39,6 +40,10 @@ class TextRenderer {
   FittedText Fit(const TextStyle& style, int pixelSize, int wrapWidth);
 
   void Clear();
+  // While on, rendered texts are also read from and kept in the on-disk picture cache: the
+  // renderer turns it on for the first frame only, whose texts are the same at every start (a
+  // later frame's, scores and zooms, would only fill the disk).
+  void KeepOnDisk(bool keep) { keepOnDisk_ = keep; }
 
  private:
   struct Run {
@@ -54,6 +59,10 @@ class TextRenderer {
   int LineWidth(const std::vector<FontFace>& chain, const Line& line, int pixelSize);
   int MeasuredWidth(const std::vector<FontFace>& chain, std::u32string_view text, int pixelSize);
   SDL_Surface* Compose(const TextStyle& style, const std::vector<Line>& lines, int pixelSize);
+  SDL_Surface* Make(const TextStyle& style, int pixelSize, int wrapWidth,
+                    const std::vector<FontFace>& chain);
+  // What a chain's faces are (file, size, date) and the shaper's version, for the disk key.
+  const std::string& ChainStamp(const std::vector<FontFace>& chain);
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
@@ -67,6 +76,9 @@ class TextRenderer {
   // Fitting measures the same pieces again and again (each trial width and size re-wraps the
   // text), and each measure shapes them anew: widths are remembered per chain, size and text.
   std::unordered_map<std::u32string, int> widths_;
+  RasterDiskCache disk_;
+  bool keepOnDisk_ = false;
+  std::map<const std::vector<FontFace>*, std::string> stamps_;
   std::list<std::string> ages_;  // most recent first
 };
 

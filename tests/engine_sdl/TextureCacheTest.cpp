@@ -144,4 +144,37 @@ TEST_F(TextureCacheTest, RasterisedPicturesAreKeptOnDiskUntilTheirFileChanges) {
   SDL_FreeSurface(made);
 }
 
+// A keyed entry is read back only under its own key, even when another key's entry stands in its
+// place; a cut-short entry is not read at all.
+TEST_F(TextureCacheTest, KeyedEntriesAnswerOnlyTheirOwnKey) {
+  const auto folder = root_ / "keyed";
+  engine::RasterDiskCache disk(folder);
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(made, nullptr, 0x40ffffff);
+  disk.StoreKeyed("text|EN|32|Star Pop", made);
+  disk.StoreKeyed("text|EN|32|Box Jump", made);
+  SDL_Surface* kept = disk.LoadKeyed("text|EN|32|Star Pop");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->w, 3);
+  EXPECT_EQ(static_cast<Uint32*>(kept->pixels)[4], 0x40ffffffu);
+  SDL_FreeSurface(kept);
+
+  std::vector<std::filesystem::path> entries;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) entries.push_back(e.path());
+  ASSERT_EQ(entries.size(), 2u);
+  std::filesystem::copy_file(entries[0], entries[1],
+                             std::filesystem::copy_options::overwrite_existing);
+  SDL_Surface* a = disk.LoadKeyed("text|EN|32|Star Pop");
+  SDL_Surface* b = disk.LoadKeyed("text|EN|32|Box Jump");
+  EXPECT_TRUE((a == nullptr) != (b == nullptr)) << "one name now holds the other key's entry";
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+
+  std::filesystem::resize_file(entries[0], std::filesystem::file_size(entries[0]) - 1);
+  std::filesystem::resize_file(entries[1], std::filesystem::file_size(entries[1]) - 1);
+  EXPECT_EQ(disk.LoadKeyed("text|EN|32|Star Pop"), nullptr);
+  EXPECT_EQ(disk.LoadKeyed("text|EN|32|Box Jump"), nullptr);
+  SDL_FreeSurface(made);
+}
+
 }  // namespace
