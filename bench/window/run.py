@@ -122,9 +122,7 @@ class Context:
             subprocess.call([self.gamebox, "--headless", "--data-dir", d, "--quit-after", "0.1"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             db = sqlite3.connect(os.path.join(d, "prefs.sqlite3"))
-            table = db.execute("select name from sqlite_master where type='table'").fetchone()[0]
-            cols = [c[1] for c in db.execute(f"pragma table_info({table})")]
-            db.execute(f"insert or replace into {table} ({cols[0]}, {cols[1]}) values (?, ?)",
+            db.execute("insert or replace into prefs (key, type, value) values (?, 0, ?)",
                        ("CookieGuide", "3"))
             db.commit()
             db.close()
@@ -200,14 +198,19 @@ def scenario_tutorial(ctx):
         return {"block tutorial hand (cores)": (cpu_ms(r.proc.pid) - c0) / 5000.0}
 
 
-def scenario_headless(ctx, n=30):
+def scenario_headless(ctx, which, n=30):
+    """Whole-process wall time of a start that draws one frame and ends: gamebox headless on a
+    fresh data folder, or the floor on SDL's dummy video driver (its least possible start)."""
     walls = []
     for _ in range(n):
-        d = ctx.data_dir()
+        if which == "floor":
+            argv = [ctx.floor, "0"]
+            env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        else:
+            argv = [ctx.gamebox, "--headless", "--data-dir", ctx.data_dir(), "--quit-after", "0"]
+            env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         t = time.monotonic()
-        subprocess.call([ctx.gamebox, "--headless", "--data-dir", d, "--quit-after", "0"],
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                        env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+        subprocess.call(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         walls.append((time.monotonic() - t) * 1000)
     return {"walls": walls}
 
@@ -256,15 +259,17 @@ def main():
                     add(b, scenario_tutorial(ctx))
         if "headless" in only:
             for _ in range(3):  # interleaved in rounds of ten
+                add("floor", {"headless start walls": scenario_headless(ctx, "floor", 10)["walls"]})
                 for b in binaries:
                     ctx.gamebox = b
-                    add(b, {"headless start walls": scenario_headless(ctx, 10)["walls"]})
+                    add(b, {"headless start walls":
+                            scenario_headless(ctx, "gamebox", 10)["walls"]})
     finally:
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
 
-    for b in binaries:
+    for b in binaries + ["floor"]:
         walls = [w for chunk in results[b].pop("headless start walls", []) for w in chunk]
         if walls:
             med = statistics.median(walls)
