@@ -292,6 +292,8 @@ def main():
             ratio, floor_text = "-", "-"
         elif "MiB" in k:
             ratio, floor_text = " / ".join(f"{g - fm:+.1f} MiB" for g in row), f"{fm:.3g}"
+        elif "(of " in k:  # a count of slow starts: compared as it stands
+            ratio, floor_text = "-", f"{fm:.3g}"
         else:
             ratio = " / ".join(f"{g / fm:.2f} x" if fm else "-" for g in row)
             floor_text = f"{fm:.3g}"
