@@ -47,9 +47,13 @@ engine::IPreferences& Store() {
 
 }  // namespace
 
+void Cookie::WriteTogether(const std::function<void()>& writes) {
+  Store().WriteTogether(writes);
+}
+
 // One commit for all of it: a first start writes a few dozen defaults.
 void Cookie::InitData() {
-  Store().WriteTogether([] {
+  WriteTogether([] {
     if (!HasKey(CookieDefs::GameCoin)) SetString(CookieDefs::GameCoin, "0");
     for (std::string_view legacy : kLegacyCoinKeys) MergeLegacyCoin(legacy);
     for (const auto& [key, value] : kDefaults)

@@ -2,6 +2,7 @@
 // The gateway to the persistent key store (keys in CookieDefs) and the shared coin purse. Holds no
 // state of its own: everything lives in engine::MainPreferences().
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ class Cookie {
   // Writes the missing defaults and merges the legacy purses into "GameCoin"; present keys are
   // never overwritten.
   static void InitData();
+  // Runs `writes` as one change on disk (one commit; after a crash all of it or none).
+  static void WriteTogether(const std::function<void()>& writes);
 
   static void SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key);

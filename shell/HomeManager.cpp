@@ -60,12 +60,15 @@ int HomeManager::MarkerFromLastGame(const std::string& lastGame, int markerCount
 }
 
 HomeManager::HomeManager() {
-  // The bus is emptied before any of this screen's components start listening.
-  HomeStartup::Run();
-  view_ = HomeView::Build(Root());
-  UIRoot::Create(Root(), "UIRoot");
-  WireView();
-  StartUp();
+  // Building the home writes a handful of settings (on a first start a few dozen): one commit.
+  Cookie::WriteTogether([this] {
+    // The bus is emptied before any of this screen's components start listening.
+    HomeStartup::Run();
+    view_ = HomeView::Build(Root());
+    UIRoot::Create(Root(), "UIRoot");
+    WireView();
+    StartUp();
+  });
 }
 
 HomeManager::~HomeManager() {
