@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/PixelMemory.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowIcon.h"
 #include "engine/text/FontChoice.h"
@@ -84,6 +85,7 @@ void RegisterScenes(const std::string& locale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::MapBigPixelBlocksWhole();
   app::Options options;
   if (auto code = app::ParseOptions(argc, argv, options)) return *code;
 
