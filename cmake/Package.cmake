@@ -19,7 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GAMEBOX_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL_mixer is opened at run time, so the linked-library scan does not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, fonts-noto-core, fonts-noto-cjk")
+# SDL_mixer and SDL_image are opened at run time, so the linked-library scan does not see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 include(CPack)

@@ -1,7 +1,5 @@
 #include "engine/sdl/FrameLoop.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/sdl/DamageCheck.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/Renderer.h"
 
 namespace engine {
@@ -191,7 +190,7 @@ bool FrameLoop::SaveScreenshot(const std::string& path) {
       SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   bool ok = renderer_->ReadPixels(&canvas, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+            image::SavePng(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   if (ok)
     LogInfo("screenshot written: " + path);

@@ -1,9 +1,9 @@
 #include "engine/sdl/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/ImageLibrary.h"
 
 namespace engine {
 
@@ -16,9 +16,9 @@ Color PixelImage::At(int x, int y) const {
 }
 
 std::optional<PixelImage> ReadImage(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = image::Load(path.c_str());
   if (!loaded) {
-    LogError("cannot read image " + path + ": " + IMG_GetError());
+    LogError("cannot read image " + path + ": " + SDL_GetError());
     return std::nullopt;
   }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

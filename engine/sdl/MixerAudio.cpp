@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/LazyLibrary.h"
 
 namespace engine {
 namespace {
@@ -30,22 +30,14 @@ namespace {
 GB_MIXER_FUNCTIONS(GB_MIXER_POINTER)
 #undef GB_MIXER_POINTER
 
-constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
-
-// Empty when every function was found, else why not. Once per run: the library stays loaded.
-std::string LoadMixer() {
-  static const std::string why = [] {
-    void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return std::string(dlerror());
-    std::string missing;
-#define GB_MIXER_LOOKUP(name)                                     \
-  name = reinterpret_cast<decltype(name)>(dlsym(library, #name)); \
-  if (!name) missing += std::string(missing.empty() ? "" : ", ") + #name;
-    GB_MIXER_FUNCTIONS(GB_MIXER_LOOKUP)
-#undef GB_MIXER_LOOKUP
-    return missing.empty() ? missing : kMixerLibrary + std::string(" lacks ") + missing;
-  }();
-  return why;
+// Empty when every function was found, else why not.
+const std::string& LoadMixer() {
+  static LazyLibrary mixer("libSDL2_mixer-2.0.so.0");
+  return mixer.Open([](LazyLibrary& library) {
+#define GB_MIXER_FIND(name) library.Find(#name, name);
+    GB_MIXER_FUNCTIONS(GB_MIXER_FIND)
+#undef GB_MIXER_FIND
+  });
 }
 
 class MixerPlayer;
@@ -260,7 +252,7 @@ class MixerAudio final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerAudio() {
-  if (const std::string why = LoadMixer(); !why.empty()) {
+  if (const std::string& why = LoadMixer(); !why.empty()) {
     LogInfo("no sound mixer, sounds are off: " + why);
     return nullptr;
   }

@@ -84,12 +84,13 @@ std::filesystem::path RasterDiskCache::EntryFor(const std::filesystem::path& fil
   if (ec) return {};
   const auto when = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
   if (ec) return {};
-  const SDL_version* image = IMG_Linked_Version();
-  const std::string key = std::filesystem::absolute(file, ec).string() + '|' +
-                          std::to_string(size) + '|' + std::to_string(when) + '|' +
-                          std::to_string(w) + 'x' + std::to_string(h) + '|' +
-                          std::to_string(image->major) + '.' + std::to_string(image->minor) + '.' +
-                          std::to_string(image->patch);
+  // The rasteriser's version as built against: asking the library would open it, which a start
+  // whose pictures are all kept here never needs to.
+  const std::string key =
+      std::filesystem::absolute(file, ec).string() + '|' + std::to_string(size) + '|' +
+      std::to_string(when) + '|' + std::to_string(w) + 'x' + std::to_string(h) + '|' +
+      std::to_string(SDL_IMAGE_MAJOR_VERSION) + '.' + std::to_string(SDL_IMAGE_MINOR_VERSION) +
+      '.' + std::to_string(SDL_IMAGE_PATCHLEVEL);
   return folder_ / NameFor(key);
 }
 

@@ -1,7 +1,5 @@
 #include "engine/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/PictureFile.h"
 #include "engine/device/ResourceRoot.h"
+#include "engine/sdl/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -79,7 +78,7 @@ void TextureCache::Clear() {
 }
 
 SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int w, int h) {
-  if (!vector) return IMG_Load(file.c_str());
+  if (!vector) return image::Load(file.c_str());
   if (SDL_Surface* kept = disk_.Load(file, w, h)) return kept;
   std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
@@ -87,7 +86,7 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& file, bool vector, int
       std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), file);
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_Surface* s = image::LoadSizedSvg(rw, w, h);
   SDL_RWclose(rw);
   if (s) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -148,7 +147,7 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
   SDL_Surface* loaded = LoadSurface(file.string(), vector, w, h);
   ++rasterCount_;
   if (!loaded) {
-    LogError("cannot read picture " + file.string() + ": " + IMG_GetError());
+    LogError("cannot read picture " + file.string() + ": " + SDL_GetError());
     missing_[logicalPath] = true;
     return nullptr;
   }

@@ -1,12 +1,12 @@
 #include "engine/sdl/WindowIcon.h"
 
-#include <SDL_image.h>
 #include <stdlib.h>
 
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/device/ResourceRoot.h"
+#include "engine/sdl/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -23,9 +23,9 @@ SurfacePtr LoadAppIcon(int size) {
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  SurfacePtr icon(rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr);
+  SurfacePtr icon(rw ? image::LoadSizedSvg(rw, size, size) : nullptr);
   if (rw) SDL_RWclose(rw);
-  if (!icon) LogError("window icon unreadable: " + file.string() + ": " + IMG_GetError());
+  if (!icon) LogError("window icon unreadable: " + file.string() + ": " + SDL_GetError());
   return icon;
 }
 
