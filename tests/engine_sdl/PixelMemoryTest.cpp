@@ -38,7 +38,9 @@ TEST(PixelMemory, BigAndSmallBlocksKeepTheirBytesAcrossEveryMove) {
   ASSERT_NE(zeroed, nullptr);
   EXPECT_TRUE(All(zeroed, 1024u * 4096u, 0));
   SDL_free(zeroed);
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's own calloc stops the program instead
   EXPECT_EQ(SDL_calloc(static_cast<std::size_t>(-1) / 2, 4), nullptr);  // the product overflows
+#endif
   SDL_free(nullptr);
 
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
