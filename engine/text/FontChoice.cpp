@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -91,20 +92,44 @@ std::vector<FontFace> BuildChain(const LanguageFonts& lang, bool bold) {
   return chain;
 }
 
-struct CoverageCache {
-  std::mutex mutex;
-  std::map<std::pair<std::string, int>, FcCharSet*> sets;
+// Values made once per key, each by the first thread that asks: a later asker of the same key
+// waits for it, askers of other keys do not (the regular and the bold chain are found side by
+// side).
+template <typename Key, typename Value>
+class OnceMap {
+ public:
+  template <typename Make>
+  const Value& Get(const Key& key, Make make) {
+    std::promise<Value> promise;
+    std::shared_future<Value> future;
+    bool mine = false;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = values_.find(key);
+      if (it == values_.end()) {
+        future = promise.get_future().share();
+        values_.emplace(key, future);
+        mine = true;
+      } else {
+        future = it->second;
+      }
+    }
+    if (mine) promise.set_value(make());
+    return future.get();  // lives in the map's copy of the future
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<Key, std::shared_future<Value>> values_;
 };
+
+using CoverageCache = OnceMap<std::pair<std::string, int>, FcCharSet*>;
+using ChainCache = OnceMap<std::pair<std::string, bool>, std::vector<FontFace>>;
 
 CoverageCache& Coverage() {
   static CoverageCache cache;
   return cache;
 }
-
-struct ChainCache {
-  std::mutex mutex;
-  std::map<std::pair<std::string, bool>, std::vector<FontFace>> chains;
-};
 
 ChainCache& Chains() {
   static ChainCache cache;
@@ -112,22 +137,20 @@ ChainCache& Chains() {
 }
 
 FcCharSet* CoverageOf(const FontFace& face) {
-  CoverageCache& cache = Coverage();
-  std::lock_guard lock(cache.mutex);
-  auto key = std::make_pair(face.path, face.index);
-  if (auto it = cache.sets.find(key); it != cache.sets.end()) return it->second;
-  FcCharSet* set = nullptr;
-  int count = 0;
-  FcBlanks* blanks = nullptr;
-  FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.path.c_str()), face.index,
-                                 blanks, &count);
-  if (p) {
-    FcCharSet* found = nullptr;
-    if (FcPatternGetCharSet(p, FC_CHARSET, 0, &found) == FcResultMatch) set = FcCharSetCopy(found);
-    FcPatternDestroy(p);
-  }
-  cache.sets[key] = set;
-  return set;
+  return Coverage().Get(std::make_pair(face.path, face.index), [&face] {
+    FcCharSet* set = nullptr;
+    int count = 0;
+    FcBlanks* blanks = nullptr;
+    FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.path.c_str()), face.index,
+                                   blanks, &count);
+    if (p) {
+      FcCharSet* found = nullptr;
+      if (FcPatternGetCharSet(p, FC_CHARSET, 0, &found) == FcResultMatch)
+        set = FcCharSetCopy(found);
+      FcPatternDestroy(p);
+    }
+    return set;
+  });
 }
 
 bool IsWhitespace(char32_t cp) {
@@ -137,13 +160,9 @@ bool IsWhitespace(char32_t cp) {
 }  // namespace
 
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold) {
-  ChainCache& cache = Chains();
-  std::lock_guard lock(cache.mutex);
   const LanguageFonts& lang = FindLanguage(language);
-  auto key = std::make_pair(std::string(lang.code), bold);
-  auto it = cache.chains.find(key);
-  if (it == cache.chains.end()) it = cache.chains.emplace(key, BuildChain(lang, bold)).first;
-  return it->second;
+  return Chains().Get(std::make_pair(std::string(lang.code), bold),
+                      [&lang, bold] { return BuildChain(lang, bold); });
 }
 
 void WarmUpFontChains(std::string language) {
@@ -151,19 +170,20 @@ void WarmUpFontChains(std::string language) {
   Chains();
   Coverage();
   struct Holder {
-    std::thread thread;
+    std::thread threads[2];
     ~Holder() {
-      if (thread.joinable()) thread.join();
+      for (std::thread& t : threads)
+        if (t.joinable()) t.join();
     }
   };
   static Holder holder;
-  if (holder.thread.joinable()) return;
-  holder.thread = std::thread([language = std::move(language)] {
-    for (bool bold : {false, true}) {
+  if (holder.threads[0].joinable()) return;
+  for (bool bold : {false, true}) {
+    holder.threads[bold ? 1 : 0] = std::thread([language, bold] {
       const auto& chain = FontChainForLanguage(language, bold);
       if (!chain.empty()) CoverageOf(chain.front());
-    }
-  });
+    });
+  }
 }
 
 bool FaceHasGlyph(const FontFace& face, char32_t cp) {

@@ -19,8 +19,9 @@ struct FontFace {
 // first. Unknown codes get the Latin chain. Empty only when the machine has no fonts at all.
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold);
 
-// Finds the language's chains (regular and bold) on a thread of their own, so the first text drawn
-// does not wait for fontconfig's start-up; calls before it is done wait for it. Once per run.
+// Finds the language's chains (regular and bold, side by side) on threads of their own, so the
+// first text drawn does not wait for fontconfig; a call for a chain still being found waits for
+// it. Once per run.
 void WarmUpFontChains(std::string language);
 
 // Index into the chain of the first face that has a glyph for `cp`, or -1.
