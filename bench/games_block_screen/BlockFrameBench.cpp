@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/SceneClient.h"
+#include "bench/common/CrowdedBlockGame.h"
 #include "core/App.h"
 #include "core/Random.h"
 #include "engine/base/DataDir.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/Window.h"
-#include "games/block/rules/ShapeConfig.h"
 #include "games/block/rules/ShapeTray.h"
 #include "games/block/screen/BlockUnits.h"
 #include "games/block/screen/StartupScene.h"
@@ -31,24 +31,6 @@
 namespace {
 
 using gb::block::Cell;
-
-// A crowded board (the diagonal free), with single squares, a 2 x 2 square and a 3 x 3 square
-// waiting: the bench's board. Row 0 lacks only (0, 0), so a square there clears it.
-gb::block::TetrisGameData CrowdedGame() {
-  gb::block::TetrisGameData data;
-  for (int x = 0; x < 10; ++x) {
-    for (int y = 0; y < 10; ++y) {
-      if (x == y || (x == 0 && y == 0) || x == y + 1) continue;
-      data.MapData.emplace_back(x, y, std::to_string(1 + (x * 3 + y) % 9), gb::ShapeStatus::Init);
-    }
-  }
-  int id = 1;
-  for (int entry : {0, 21, 0}) {
-    const auto& c = gb::block::ShapeConfig::LstShape()[static_cast<std::size_t>(entry)];
-    data.PlaceData.push_back({c.LstShapeBlock, id++, c.XCount, c.YCount, c.InitPos, 0, 0, 0});
-  }
-  return data;
-}
 
 struct HeadlessBlockPage {
   HeadlessBlockPage() {
@@ -70,7 +52,7 @@ struct HeadlessBlockPage {
   }
   // Enters the screen on the crowded board and lets it settle (pictures load on first draw).
   void EnterCrowded() {
-    gb::GameDataManager::SaveData(gb::GameType::Tetris, CrowdedGame());
+    gb::GameDataManager::SaveData(gb::GameType::Tetris, gb::bench::CrowdedBlockGame());
     gb::GameDataManager::SetLoad(true);
     engine::MainScenes().Load("Startup");
     for (int k = 0; k < 30; ++k) loop->Step(1.0 / 60, true);
