@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,13 +142,17 @@ void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
 
 // Done at the first store of a run, not at start: a start whose pictures are all kept stores
 // nothing, and listing a folder of thousands of entries would cost it more than reading them.
+// Once per folder and run, however many caches share it (pictures and texts do).
 bool RasterDiskCache::PrepareFolder() const {
   if (prepared_) return true;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) return false;
   prepared_ = true;
-  Prune();
+  static std::mutex mutex;
+  static std::set<std::filesystem::path> pruned;
+  std::lock_guard lock(mutex);
+  if (pruned.insert(folder_).second) Prune();
   return true;
 }
 
