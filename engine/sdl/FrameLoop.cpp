@@ -243,11 +243,14 @@ double FrameLoop::WaitWhileIdle() {
   }
   if (client_.IsAnimating()) return 0;
   auto wake = client_.NextWakeIn();
-  if (options_.quitAfter) {
-    // An idle run still ends when it was told to.
-    const double left = std::max(0.0, *options_.quitAfter - gameTime_);
+  // An idle run still ends, and takes its screenshots and tree dumps, when it was told to.
+  auto wakeBy = [&](double at) {
+    const double left = std::max(0.0, at - gameTime_);
     wake = wake ? std::min(*wake, left) : left;
-  }
+  };
+  if (options_.quitAfter) wakeBy(*options_.quitAfter);
+  if (!options_.screenshots.empty()) wakeBy(options_.screenshots.front().time);
+  if (!options_.treeDumps.empty()) wakeBy(options_.treeDumps.front().time);
   if (wake && *wake <= kFrame) return 0;
   int timeout = wake ? static_cast<int>(std::ceil(std::min(*wake, 60.0) * 1000)) : 60000;
   if (timeout > 100) MainAudio().Idle();
@@ -269,7 +272,10 @@ int FrameLoop::Run() {
         client_.Advance(idle);
       }
       if (idle > 0 || paused_) last = SDL_GetPerformanceCounter();
-      if (options_.quitAfter && gameTime_ >= *options_.quitAfter - 1e-9) break;
+      if (options_.quitAfter && gameTime_ >= *options_.quitAfter - 1e-9) {
+        TakeDueCaptures();  // nothing changed while idle: the canvas is the frame asked for
+        break;
+      }
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);

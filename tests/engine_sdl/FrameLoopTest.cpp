@@ -1,9 +1,12 @@
 #include "engine/sdl/FrameLoop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -97,6 +100,27 @@ TEST(FrameLoop, QuitAfterEndsAnIdleRunOnTime) {
   EXPECT_GE(loop.GameTime(), 0.3 - 1e-9);
   EXPECT_LT(loop.GameTime(), 5.0);
   EXPECT_TRUE(client.quitCalled);
+}
+
+// An idle windowed run wakes for its screenshots and tree dumps, including one due as it ends,
+// instead of sleeping past them.
+TEST(FrameLoop, AnIdleRunTakesItsCapturesOnTime) {
+  auto window = HeadlessWindow();
+  ASSERT_TRUE(window);
+  CountingClient client;
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("gb-idlecap-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  engine::LoopOptions options;
+  options.quitAfter = 1.2;
+  options.screenshots = {{(dir / "mid.png").string(), 0.8}, {(dir / "end.png").string(), 1.2}};
+  options.treeDumps = {{(dir / "tree.json").string(), 1.0}};
+  engine::FrameLoop loop(*window, client, options);
+  EXPECT_EQ(loop.Run(), 0);
+  for (const char* name : {"mid.png", "end.png", "tree.json"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_LT(loop.GameTime(), 5.0);
+  std::filesystem::remove_all(dir);
 }
 
 // Work finished off the main thread while the loop sleeps (a picture or a load) is drawn at once,
