@@ -85,7 +85,8 @@ void* Realloc(void* block, std::size_t size) {
 
 void MapBigPixelBlocksWhole() {
 #if defined(__SANITIZE_ADDRESS__)
-  // Under the address sanitizer every block stays its own, so a leaked picture is still reported.
+  // Under the address sanitizer every block stays its own: overruns and use after free of pixels
+  // are still caught.
   return;
 #endif
   SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);

@@ -6,7 +6,7 @@
 namespace engine {
 
 // Once, before SDL allocates anything (the first line of main). Not under the address
-// sanitizer, which must see every block.
+// sanitizer, which must guard every block itself.
 void MapBigPixelBlocksWhole();
 
 }  // namespace engine
