@@ -43,9 +43,6 @@ void SetUpServices(const app::Options& options) {
   if (!options.dataDir.empty()) engine::SetDataDirectory(options.dataDir);
   engine::SetLogFile(engine::DataDirectory() / "gamebox.log");
   engine::Device::Get().Configure({options.lang, options.offline});
-  // Most players keep the device's language: its fonts are found while the home is built.
-  engine::WarmUpFontChains(
-      std::string(gb::FirstLanguageFromDevice(engine::Device::Get().Locale())));
   if (options.seed) gb::MainRng().Seed(*options.seed);
   // Headless runs are scripted and silent: no device is opened, nothing waits for one.
   if (!options.headless) {
@@ -100,6 +97,11 @@ int main(int argc, char** argv) {
   auto window = engine::Window::Open(windowOptions);
   if (!window) return EXIT_FAILURE;
   if (!options.headless) engine::SetWindowIcon(window->Sdl());  // nobody sees a headless icon
+  // Most players keep the device's language: its fonts are found while the home is built. Not
+  // before: fontconfig reads the environment as it starts, which the steps above still write
+  // (window class names, SDL's own start-up), and reading it while it is written is a crash.
+  engine::WarmUpFontChains(
+      std::string(gb::FirstLanguageFromDevice(engine::Device::Get().Locale())));
 
   engine::LoopOptions loop;
   if (!options.inputFile.empty()) {

@@ -21,7 +21,7 @@ const std::vector<FontFace>& FontChainForLanguage(std::string_view language, boo
 
 // Finds the language's chains (regular and bold, side by side) on threads of their own, so the
 // first text drawn does not wait for fontconfig; a call for a chain still being found waits for
-// it. Once per run.
+// it. Once per run, once nothing else changes the environment (fontconfig reads it).
 void WarmUpFontChains(std::string language);
 
 // Index into the chain of the first face that has a glyph for `cp`, or -1.
