@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/AtomicFile.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,13 @@ SDL_Surface* ReadPixels(std::istream& in) {
   return s;
 }
 
+// An entry that is there but cannot be read (cut short, overwritten, not ours): the picture is
+// made again and its new entry replaces this one.
+SDL_Surface* Damaged(const std::filesystem::path& entry) {
+  LogInfo("picture cache entry " + entry.string() + " is damaged; the picture is made again");
+  return nullptr;
+}
+
 std::string NameFor(const std::string& key) {
   char name[32];
   std::snprintf(name, sizeof name, "%016zx.argb", std::hash<std::string>{}(key));
@@ -101,22 +109,28 @@ SDL_Surface* RasterDiskCache::Load(const std::filesystem::path& file, int w, int
   const auto entry = EntryFor(file, w, h);
   if (entry.empty()) return nullptr;
   std::ifstream in(entry, std::ios::binary);
+  if (!in) return nullptr;  // not kept yet
   char magic[4];
-  if (!in || !in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0) return nullptr;
-  return ReadPixels(in);
+  if (!in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0) return Damaged(entry);
+  SDL_Surface* s = ReadPixels(in);
+  return s ? s : Damaged(entry);
 }
 
 SDL_Surface* RasterDiskCache::LoadKeyed(const std::string& key) const {
   if (folder_.empty()) return nullptr;
-  std::ifstream in(folder_ / NameFor(key), std::ios::binary);
+  const auto entry = folder_ / NameFor(key);
+  std::ifstream in(entry, std::ios::binary);
+  if (!in) return nullptr;  // not kept yet
   char header[8];
-  if (!in || !in.read(header, 8) || std::memcmp(header, kKeyedMagic, 4) != 0) return nullptr;
+  if (!in.read(header, 8) || std::memcmp(header, kKeyedMagic, 4) != 0) return Damaged(entry);
+  // Another key whose name is the same holds the place: a miss, not damage.
   const std::uint32_t length = GetU32(header + 4);
   if (length != key.size()) return nullptr;
   std::string stored(length, '\0');
-  if (!in.read(stored.data(), static_cast<std::streamsize>(length)) || stored != key)
-    return nullptr;
-  return ReadPixels(in);
+  if (!in.read(stored.data(), static_cast<std::streamsize>(length))) return Damaged(entry);
+  if (stored != key) return nullptr;
+  SDL_Surface* s = ReadPixels(in);
+  return s ? s : Damaged(entry);
 }
 
 void RasterDiskCache::StoreKeyed(const std::string& key, SDL_Surface* argb) const {

@@ -36,7 +36,7 @@ class TextureCache {
     SDL_Surface* surface = nullptr;  // ARGB8888, greyed if asked
     SDL_Texture* texture = nullptr;  // made from the surface when first drawn unscaled-free
     int width = 0, height = 0;       // what the rasteriser made (it keeps the aspect ratio)
-    int askedW = 0, askedH = 0;      // the bucketed size it was asked for
+    int askedW = 0, askedH = 0;      // the size it was made for (with headroom once it grew)
     bool vector = false;
     bool opaque = false;  // every pixel's alpha is full
   };

@@ -145,7 +145,7 @@ TEST_F(TextureCacheTest, RasterisedPicturesAreKeptOnDiskUntilTheirFileChanges) {
 }
 
 // A keyed entry is read back only under its own key, even when another key's entry stands in its
-// place; a cut-short entry is not read at all.
+// place; a cut-short entry is not read at all, and says so in the log.
 TEST_F(TextureCacheTest, KeyedEntriesAnswerOnlyTheirOwnKey) {
   const auto folder = root_ / "keyed";
   engine::RasterDiskCache disk(folder);
@@ -164,16 +164,19 @@ TEST_F(TextureCacheTest, KeyedEntriesAnswerOnlyTheirOwnKey) {
   ASSERT_EQ(entries.size(), 2u);
   std::filesystem::copy_file(entries[0], entries[1],
                              std::filesystem::copy_options::overwrite_existing);
+  engine::LogCapture log;
   SDL_Surface* a = disk.LoadKeyed("text|EN|32|Star Pop");
   SDL_Surface* b = disk.LoadKeyed("text|EN|32|Box Jump");
   EXPECT_TRUE((a == nullptr) != (b == nullptr)) << "one name now holds the other key's entry";
   SDL_FreeSurface(a);
   SDL_FreeSurface(b);
+  EXPECT_FALSE(log.Contains("damaged")) << "another key's entry is a miss, not damage";
 
   std::filesystem::resize_file(entries[0], std::filesystem::file_size(entries[0]) - 1);
   std::filesystem::resize_file(entries[1], std::filesystem::file_size(entries[1]) - 1);
   EXPECT_EQ(disk.LoadKeyed("text|EN|32|Star Pop"), nullptr);
   EXPECT_EQ(disk.LoadKeyed("text|EN|32|Box Jump"), nullptr);
+  EXPECT_TRUE(log.Contains("is damaged; the picture is made again"));
   SDL_FreeSurface(made);
 }
 
