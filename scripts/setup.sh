@@ -10,6 +10,8 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
+  # the fonts the browser build carries are cut down with pyftsubset
+  fonttools
   # installing and packaging: icon drawing, the desktop's validators, CPack's Debian dependencies
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   # jump game: vector and matrix maths of its 3D view

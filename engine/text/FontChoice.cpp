@@ -76,13 +76,11 @@ std::optional<FontFace> MatchFamily(const char* family, const char* fcLang, bool
 }
 
 std::vector<FontFace> BuildChain(const LanguageFonts& lang, bool bold) {
-  std::vector<const char*> families = {
-      lang.primaryFamily,  "Noto Sans",           "Noto Sans CJK SC", "Noto Sans Thai",
-      "Noto Sans Symbols", "Noto Sans Symbols 2", "DejaVu Sans"};
   std::vector<FontFace> chain;
-  for (const char* family : families) {
-    auto face = MatchFamily(family, lang.fcLang, bold);
-    if (!face && bold) face = MatchFamily(family, lang.fcLang, false);
+  for (std::string_view name : FontFamiliesForLanguage(lang.code)) {
+    const std::string family(name);
+    auto face = MatchFamily(family.c_str(), lang.fcLang, bold);
+    if (!face && bold) face = MatchFamily(family.c_str(), lang.fcLang, false);
     if (!face) continue;
     bool seen = false;
     for (const auto& f : chain) seen = seen || f == *face;
@@ -158,6 +156,16 @@ bool IsWhitespace(char32_t cp) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> FontFamiliesForLanguage(std::string_view language) {
+  return {FindLanguage(language).primaryFamily,
+          "Noto Sans",
+          "Noto Sans CJK SC",
+          "Noto Sans Thai",
+          "Noto Sans Symbols",
+          "Noto Sans Symbols 2",
+          "DejaVu Sans"};
+}
 
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold) {
   const LanguageFonts& lang = FindLanguage(language);
