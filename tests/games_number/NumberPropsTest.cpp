@@ -145,5 +145,30 @@ TEST(NumberGift, TenthCoinOpensTheGiftPanelAfterItsEffect) {
   EXPECT_FALSE(g.manager.IsShowAnim());
 }
 
+TEST(NumberGift, AGiftEarnedIsPaidWhenTheGameEndsBeforeItsPanelOpens) {
+  // The tenth coin comes with the first shot; the second shot, into a full column whose foot
+  // nothing drawn can match, ends the game while the gift effect still runs.
+  NumberGameData d = Fixture({"8 2 . . .", "c 4 . . .", ". 2 . . .", ". 4 . . .", ". 2 . . .",
+                              ". 4 . . .", ". 1024 . . ."},
+                             2);
+  d.CoinCount = 9;
+  Game g(d, 7, 100);
+  g.manager.OnTouchStart(0);
+  g.manager.OnTouchEnd(0);
+  while (!g.manager.UserCanOperate()) g.timer.Advance(0.05);
+  ASSERT_EQ(g.manager.CoinCount(), 10);
+  ASSERT_TRUE(g.manager.IsShowAnim());
+  g.manager.OnTouchStart(1);
+  g.manager.OnTouchEnd(1);
+  ASSERT_TRUE(g.manager.IsOver());
+  g.timer.RunUntilIdle();
+  EXPECT_EQ(g.manager.Coins(), 110);
+  EXPECT_EQ(g.view.purse, 110);
+  EXPECT_EQ(g.manager.CoinCount(), 0);
+  EXPECT_EQ(g.view.giftCount, 0);
+  EXPECT_EQ(g.view.failPanels, 1);
+  EXPECT_FALSE(g.manager.IsShowAnim());
+}
+
 }  // namespace
 }  // namespace gb::test

@@ -212,6 +212,8 @@ void NumberManager::GameOver() {
   view_.HammerArmed(false);
   // The lost game is gone at once: leaving during the grey sequence must not bring it back.
   store_.DeleteGame();
+  // A gift earned whose panel has not opened yet is paid now; the next game starts from 0.
+  if (CoinCount_ >= NumberDefs::GiftCoins) AddCandiesCount(CoinCount_);
   std::vector<BlockId> order;
   for (int c = 0; c < NumberDefs::ColCount; ++c) {
     for (int r = 0; r < NumberDefs::TableRows; ++r) {
