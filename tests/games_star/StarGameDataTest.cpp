@@ -20,6 +20,7 @@ StarGameData Sample() {
   d.FreshCount = 0;
   d.MagicCount = 2;
   d.isFailed = true;
+  d.ArmedProp = StarPropType::MagicProp;
   d.StarData = {{0, 0, StarColor::Red}, {0, 1, StarColor::Purple}, {1, 0, StarColor::Green}};
   return d;
 }
@@ -33,10 +34,12 @@ TEST(StarGameData, OlderRecordsWithoutPropCountsGetFullSets) {
   Json j = Sample().ToJson();
   j.erase("HammerCount");
   j.erase("isFailed");
+  j.erase("ArmedProp");
   auto d = StarGameData::FromJson(j);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->HammerCount, 3);
   EXPECT_FALSE(d->isFailed);
+  EXPECT_FALSE(d->ArmedProp);
 }
 
 TEST(StarGameData, DamagedRecordsAreRejected) {
@@ -54,6 +57,8 @@ TEST(StarGameData, DamagedRecordsAreRejected) {
       {"colour 5", [](Json& j) { j["StarData"][0]["color"] = 5; }},
       {"two stars in a cell", [](Json& j) { j["StarData"][1] = j["StarData"][0]; }},
       {"stars not a list", [](Json& j) { j["StarData"] = 3; }},
+      {"refresh left armed", [](Json& j) { j["ArmedProp"] = 1; }},
+      {"unknown armed prop", [](Json& j) { j["ArmedProp"] = 3; }},
       {"101 stars",
        [](Json& j) {
          j["StarData"] = Json::array();

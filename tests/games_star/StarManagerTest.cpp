@@ -293,6 +293,46 @@ TEST(StarProps, NoOfferBeforeTheDropInOrWithoutUses) {
   EXPECT_EQ(g.view.tips.back(), "TimesUseUp");
 }
 
+TEST(StarProps, AnArmedPropIsNotSoldAgainAndIsKeptWithTheSavedGame) {
+  for (StarPropType type : {StarPropType::HammerProp, StarPropType::MagicProp}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto armed = [type](StarManager& m) {
+      return type == StarPropType::HammerProp ? m.IsUseHammer() : m.IsUseMagic();
+    };
+    Game g;
+    g.store.SetString("GameCoin", "1000");
+    g.OpenSaved(SavedBoard({"GGY.......", "RRB......."}));
+    g.M().ShowPropPanel(type);
+    ASSERT_TRUE(g.M().BuyProp(type));
+    ASSERT_TRUE(armed(g.M()));
+    // Armed: neither offered nor sold a second time.
+    g.M().ShowPropPanel(type);
+    EXPECT_EQ(g.view.offers.size(), 1u);
+    EXPECT_FALSE(g.M().BuyProp(type));
+    EXPECT_EQ(g.store.GetString("GameCoin"), "700");
+    EXPECT_EQ(g.M().PropCount(type), 2);
+    // Quitting and continuing keeps the paid use armed.
+    g.M().Close();
+    Game again;
+    again.store = g.store;
+    again.store.SetLoad(true);
+    again.manager.emplace(again.view, again.store, again.timer, again.rng);
+    again.M().Open();
+    again.Settle(1);
+    EXPECT_TRUE(armed(again.M()));
+    EXPECT_EQ(again.M().PropCount(type), 2);
+    EXPECT_TRUE(type == StarPropType::HammerProp ? again.view.hammerTip : again.view.colorTip);
+    again.Tap(0, 2);
+    again.Settle(1);
+    if (type == StarPropType::HammerProp) {
+      EXPECT_EQ(again.view.blows.size(), 1u);
+    } else {
+      EXPECT_TRUE(again.view.picker);
+    }
+    EXPECT_EQ(again.store.GetString("GameCoin"), "700");
+  }
+}
+
 TEST(StarRestore, Level7Passed) {
   Game g;
   g.OpenSaved(SavedBoard({"RR........"}, 7, 15560, 15600));

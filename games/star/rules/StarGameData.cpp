@@ -14,6 +14,8 @@ namespace {
 using Json = nlohmann::json;
 constexpr int kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr int kLevelMax = 100000;
+constexpr int kNotArmed = -1;
+constexpr int kMagic = static_cast<int>(StarPropType::MagicProp);
 
 std::optional<StarInfo> StarFromJson(RecordFields& read, const Json& j) {
   if (!j.is_object()) return std::nullopt;
@@ -31,9 +33,11 @@ nlohmann::json StarGameData::ToJson() const {
   for (const StarInfo& s : StarData) {
     stars.push_back({{"GridX", s.GridX}, {"GridY", s.GridY}, {"color", ColorIndex(s.color)}});
   }
-  return {{"CurLevel", CurLevel},       {"CurScore", CurScore},     {"CurTarget", CurTarget},
-          {"HammerCount", HammerCount}, {"FreshCount", FreshCount}, {"MagicCount", MagicCount},
-          {"isFailed", isFailed},       {"StarData", stars}};
+  Json j = {{"CurLevel", CurLevel},       {"CurScore", CurScore},     {"CurTarget", CurTarget},
+            {"HammerCount", HammerCount}, {"FreshCount", FreshCount}, {"MagicCount", MagicCount},
+            {"isFailed", isFailed},       {"StarData", stars}};
+  if (ArmedProp) j["ArmedProp"] = static_cast<std::int32_t>(*ArmedProp);
+  return j;
 }
 
 std::optional<StarGameData> StarGameData::FromJson(const nlohmann::json& j) {
@@ -49,8 +53,14 @@ std::optional<StarGameData> StarGameData::FromJson(const nlohmann::json& j) {
   auto fresh = read.Int32(j, "FreshCount", 0, uses, uses);
   auto magic = read.Int32(j, "MagicCount", 0, uses, uses);
   auto failed = read.Bool(j, "isFailed", false);
+  // A refresh is used at once and is never left armed.
+  auto armed = read.Int32(j, "ArmedProp", kNotArmed, kMagic, kNotArmed);
+  if (armed && *armed == static_cast<int>(StarPropType::FreshProp)) {
+    read.Reject("ArmedProp is the refresh, which is never armed");
+    return std::nullopt;
+  }
   const Json* stars = read.Array(j, "StarData", 0, StarDefs::CellCount);
-  if (!level || !score || !target || !hammer || !fresh || !magic || !failed || !stars) {
+  if (!level || !score || !target || !hammer || !fresh || !magic || !failed || !armed || !stars) {
     return std::nullopt;
   }
   data.CurLevel = *level;
@@ -60,6 +70,7 @@ std::optional<StarGameData> StarGameData::FromJson(const nlohmann::json& j) {
   data.FreshCount = *fresh;
   data.MagicCount = *magic;
   data.isFailed = *failed;
+  if (*armed != kNotArmed) data.ArmedProp = static_cast<StarPropType>(*armed);
   std::array<bool, StarDefs::CellCount> taken{};
   for (const Json& s : *stars) {
     auto star = StarFromJson(read, s);

@@ -26,6 +26,8 @@ struct StarGameData {
   std::int32_t FreshCount = 3;
   std::int32_t MagicCount = 3;
   bool isFailed = false;
+  // A hammer or colour change paid for and not used yet (its use already counted).
+  std::optional<StarPropType> ArmedProp;
   std::vector<StarInfo> StarData;  // row-major: row 0 first, columns 0 to 9
 
   nlohmann::json ToJson() const;

@@ -138,6 +138,11 @@ StarGameData StarManager::Record() const {
   data.FreshCount = FreshCount_;
   data.MagicCount = MagicCount_;
   data.isFailed = isFailed_;
+  if (IsUseHammer_) {
+    data.ArmedProp = StarPropType::HammerProp;
+  } else if (IsUseMagic_) {
+    data.ArmedProp = StarPropType::MagicProp;
+  }
   for (const BlockStar& s : board_.Stars()) {
     data.StarData.push_back(StarInfo{s.Cell.Row, s.Cell.Col, s.color});
   }
@@ -175,6 +180,10 @@ void StarManager::LoadDataGame() {
   FreshCount_ = record->FreshCount;
   MagicCount_ = record->MagicCount;
   isFailed_ = record->isFailed;
+  IsUseHammer_ = record->ArmedProp == StarPropType::HammerProp;
+  IsUseMagic_ = record->ArmedProp == StarPropType::MagicProp;
+  view_.HammerTipShown(IsUseHammer_);
+  view_.ColorTipShown(IsUseMagic_);
   if (!record->StarData.empty()) {
     for (const StarInfo& s : record->StarData) {
       const StarId id = board_.Add({s.GridX, s.GridY}, s.color);

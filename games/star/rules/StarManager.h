@@ -56,6 +56,8 @@ class StarManager {
   void refreshNewBlock(GetRewardType type);
   void ChangeColor(int index);
   int PropCount(StarPropType type) const;
+  // A hammer or colour change is armed, so neither is offered or sold now.
+  bool IsArmed(StarPropType type) const;
 
   // ---- levels, losing ----
   void RestartGame();

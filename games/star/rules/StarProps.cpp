@@ -23,10 +23,16 @@ int StarManager::PropCount(StarPropType type) const {
   return 0;
 }
 
+bool StarManager::IsArmed(StarPropType type) const {
+  // One prop that waits for a tap at a time: the hammer and the colour change take the same taps.
+  return type != StarPropType::FreshProp && (IsUseHammer_ || IsUseMagic_);
+}
+
 void StarManager::ShowPropPanel(StarPropType type) {
   // Offered only on a dropped-in board whose level goes on, and only while it is calm: a refresh
-  // or a blow in the middle of a pop or a fall would move stars that are already moving.
-  if (!isComplete_ || isOver_ || !Ready()) return;
+  // or a blow in the middle of a pop or a fall would move stars that are already moving. A prop
+  // already armed waits for its tap; selling it again would take a second use for one blow.
+  if (!isComplete_ || isOver_ || !Ready() || IsArmed(type)) return;
   if (PropCount(type) <= 0) {
     view_.ShowTip(StarDefs::TipTimesUseUp);
     return;
@@ -50,6 +56,7 @@ void StarManager::UseProp(StarPropType type, GetRewardType payment) {
 }
 
 bool StarManager::BuyProp(StarPropType type) {
+  if (IsArmed(type)) return false;
   if (GetCoinNum() < StarDefs::PropPrice) {
     view_.ShowTip(StarDefs::TipCoinShort);
     return false;
@@ -69,6 +76,7 @@ void StarManager::SetUseHammer(GetRewardType type) {
   }
   view_.HammerTipShown(true);
   IsUseHammer_ = true;
+  SaveData();  // the paid use, armed, survives quitting
 }
 
 void StarManager::HammerTap(StarId id) {
@@ -99,6 +107,7 @@ void StarManager::SetUseMagic(GetRewardType type) {
   }
   view_.ColorTipShown(true);
   IsUseMagic_ = true;
+  SaveData();
 }
 
 void StarManager::MagicTap(StarId id) {
