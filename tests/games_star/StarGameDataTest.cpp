@@ -21,6 +21,7 @@ StarGameData Sample() {
   d.MagicCount = 2;
   d.isFailed = true;
   d.ArmedProp = StarPropType::MagicProp;
+  d.ArmedPayment = GetRewardType::Coin;
   d.StarData = {{0, 0, StarColor::Red}, {0, 1, StarColor::Purple}, {1, 0, StarColor::Green}};
   return d;
 }
@@ -59,6 +60,7 @@ TEST(StarGameData, DamagedRecordsAreRejected) {
       {"stars not a list", [](Json& j) { j["StarData"] = 3; }},
       {"refresh left armed", [](Json& j) { j["ArmedProp"] = 1; }},
       {"unknown armed prop", [](Json& j) { j["ArmedProp"] = 3; }},
+      {"unknown payment", [](Json& j) { j["ArmedPayment"] = 3; }},
       {"101 stars",
        [](Json& j) {
          j["StarData"] = Json::array();

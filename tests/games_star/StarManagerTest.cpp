@@ -333,6 +333,45 @@ TEST(StarProps, AnArmedPropIsNotSoldAgainAndIsKeptWithTheSavedGame) {
   }
 }
 
+TEST(StarProps, DisarmingGivesBackWhatWasPaidAndTheNextTapPops) {
+  struct Case {
+    StarPropType type;
+    GetRewardType pay;
+    const char* coinsAfter;
+  } cases[] = {
+      {StarPropType::MagicProp, GetRewardType::Coin, "1000"},
+      {StarPropType::MagicProp, GetRewardType::RewardAD, "1000"},
+      {StarPropType::HammerProp, GetRewardType::Coin, "1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10 + static_cast<int>(c.pay));
+    Game g;
+    g.store.SetString("GameCoin", "1000");
+    g.OpenSaved(SavedBoard({"GGY.......", "RRB......."}));
+    if (c.pay == GetRewardType::Coin) {
+      ASSERT_TRUE(g.M().BuyProp(c.type));
+    } else {
+      g.M().UseProp(c.type, c.pay);
+    }
+    if (c.type == StarPropType::MagicProp) {
+      g.Tap(0, 0);
+      ASSERT_TRUE(g.view.picker);
+    }
+    EXPECT_TRUE(g.M().DisarmProp());
+    EXPECT_FALSE(g.M().IsUseMagic() || g.M().IsUseHammer());
+    EXPECT_FALSE(g.view.picker);
+    EXPECT_FALSE(g.view.colorTip || g.view.hammerTip);
+    EXPECT_EQ(g.view.selected, 0u);
+    EXPECT_EQ(g.M().PropCount(c.type), 3);
+    EXPECT_EQ(g.store.GetString("GameCoin"), c.coinsAfter);
+    EXPECT_FALSE(g.store.LoadGame()->ArmedProp);
+    EXPECT_FALSE(g.M().DisarmProp());  // nothing armed any more
+    g.Tap(0, 0);
+    g.Settle(2);
+    EXPECT_EQ(g.view.popped.size(), 2u);
+  }
+}
+
 TEST(StarRestore, Level7Passed) {
   Game g;
   g.OpenSaved(SavedBoard({"RR........"}, 7, 15560, 15600));

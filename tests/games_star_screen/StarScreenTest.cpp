@@ -69,6 +69,27 @@ TEST_F(StarScreenTest, ColourPickerFromAnAdvertRecoloursTheChosenStar) {
   EXPECT_FALSE(Node("PopStar/Middle/ColorPicker")->IsActiveSelf());
 }
 
+TEST_F(StarScreenTest, EscapeOnTheColourPickerPutsThePaidChangeBack) {
+  Cookie::SetString("GameCoin", "1000");
+  OpenSaved({"GG........", "RB........"});
+  Click("PopStar/Props/BtnMagic");
+  Frames(0.3);
+  Click("PopStar/PopLayer/StarPopPanel/Panel/BtnCoin");
+  Frames(0.1);
+  TapCell({0, 0});
+  ASSERT_TRUE(Node("PopStar/Middle/ColorPicker")->IsActiveSelf());
+  Key("Escape");
+  Frames(0.1);
+  EXPECT_FALSE(Node("PopStar/Middle/ColorPicker")->IsActiveSelf());
+  EXPECT_FALSE(Manager().IsUseMagic());
+  EXPECT_EQ(Cookie::GetString("GameCoin"), "1000");
+  EXPECT_EQ(Text("PopStar/Props/BtnMagic/Badge/Count"), "x3");
+  TapCell({1, 0});  // the green pair pops instead of reopening the picker
+  Frames(2.0);
+  EXPECT_EQ(Manager().GetCurScore(), 40);
+  EXPECT_FALSE(Node("PopStar/Middle/ColorPicker")->IsActiveSelf());
+}
+
 TEST_F(StarScreenTest, LostRevivedLostAgainCriesThenTheFailurePanel) {
   OpenSaved({"RR........"});
   TapCell({0, 0});

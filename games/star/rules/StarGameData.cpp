@@ -16,6 +16,8 @@ constexpr int kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr int kLevelMax = 100000;
 constexpr int kNotArmed = -1;
 constexpr int kMagic = static_cast<int>(StarPropType::MagicProp);
+constexpr int kAdvert = static_cast<int>(GetRewardType::RewardAD);
+constexpr int kFree = static_cast<int>(GetRewardType::Free);
 
 std::optional<StarInfo> StarFromJson(RecordFields& read, const Json& j) {
   if (!j.is_object()) return std::nullopt;
@@ -36,7 +38,10 @@ nlohmann::json StarGameData::ToJson() const {
   Json j = {{"CurLevel", CurLevel},       {"CurScore", CurScore},     {"CurTarget", CurTarget},
             {"HammerCount", HammerCount}, {"FreshCount", FreshCount}, {"MagicCount", MagicCount},
             {"isFailed", isFailed},       {"StarData", stars}};
-  if (ArmedProp) j["ArmedProp"] = static_cast<std::int32_t>(*ArmedProp);
+  if (ArmedProp) {
+    j["ArmedProp"] = static_cast<std::int32_t>(*ArmedProp);
+    j["ArmedPayment"] = static_cast<std::int32_t>(ArmedPayment);
+  }
   return j;
 }
 
@@ -55,12 +60,14 @@ std::optional<StarGameData> StarGameData::FromJson(const nlohmann::json& j) {
   auto failed = read.Bool(j, "isFailed", false);
   // A refresh is used at once and is never left armed.
   auto armed = read.Int32(j, "ArmedProp", kNotArmed, kMagic, kNotArmed);
+  auto payment = read.Int32(j, "ArmedPayment", kAdvert, kFree, kFree);
   if (armed && *armed == static_cast<int>(StarPropType::FreshProp)) {
     read.Reject("ArmedProp is the refresh, which is never armed");
     return std::nullopt;
   }
   const Json* stars = read.Array(j, "StarData", 0, StarDefs::CellCount);
-  if (!level || !score || !target || !hammer || !fresh || !magic || !failed || !armed || !stars) {
+  if (!level || !score || !target || !hammer || !fresh || !magic || !failed || !armed || !payment ||
+      !stars) {
     return std::nullopt;
   }
   data.CurLevel = *level;
@@ -70,7 +77,10 @@ std::optional<StarGameData> StarGameData::FromJson(const nlohmann::json& j) {
   data.FreshCount = *fresh;
   data.MagicCount = *magic;
   data.isFailed = *failed;
-  if (*armed != kNotArmed) data.ArmedProp = static_cast<StarPropType>(*armed);
+  if (*armed != kNotArmed) {
+    data.ArmedProp = static_cast<StarPropType>(*armed);
+    data.ArmedPayment = static_cast<GetRewardType>(*payment);
+  }
   std::array<bool, StarDefs::CellCount> taken{};
   for (const Json& s : *stars) {
     auto star = StarFromJson(read, s);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/SharedTypes.h"
 #include "games/star/rules/StarColor.h"
 
 namespace gb {
@@ -28,7 +29,8 @@ struct StarGameData {
   bool isFailed = false;
   // A hammer or colour change paid for and not used yet (its use already counted).
   std::optional<StarPropType> ArmedProp;
-  std::vector<StarInfo> StarData;  // row-major: row 0 first, columns 0 to 9
+  GetRewardType ArmedPayment = GetRewardType::Free;  // what disarming it gives back
+  std::vector<StarInfo> StarData;                    // row-major: row 0 first, columns 0 to 9
 
   nlohmann::json ToJson() const;
   static std::optional<StarGameData> FromJson(const nlohmann::json& j);

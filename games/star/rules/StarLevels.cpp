@@ -138,10 +138,9 @@ StarGameData StarManager::Record() const {
   data.FreshCount = FreshCount_;
   data.MagicCount = MagicCount_;
   data.isFailed = isFailed_;
-  if (IsUseHammer_) {
-    data.ArmedProp = StarPropType::HammerProp;
-  } else if (IsUseMagic_) {
-    data.ArmedProp = StarPropType::MagicProp;
+  if (IsUseHammer_ || IsUseMagic_) {
+    data.ArmedProp = IsUseHammer_ ? StarPropType::HammerProp : StarPropType::MagicProp;
+    data.ArmedPayment = armedPayment_;
   }
   for (const BlockStar& s : board_.Stars()) {
     data.StarData.push_back(StarInfo{s.Cell.Row, s.Cell.Col, s.color});
@@ -182,6 +181,7 @@ void StarManager::LoadDataGame() {
   isFailed_ = record->isFailed;
   IsUseHammer_ = record->ArmedProp == StarPropType::HammerProp;
   IsUseMagic_ = record->ArmedProp == StarPropType::MagicProp;
+  armedPayment_ = record->ArmedPayment;
   view_.HammerTipShown(IsUseHammer_);
   view_.ColorTipShown(IsUseMagic_);
   if (!record->StarData.empty()) {

@@ -58,6 +58,9 @@ class StarManager {
   int PropCount(StarPropType type) const;
   // A hammer or colour change is armed, so neither is offered or sold now.
   bool IsArmed(StarPropType type) const;
+  // Escape: an armed hammer or colour change, with its picker, is put back and what it cost is
+  // given back (the use, and the coins when it was bought). False when nothing was armed.
+  bool DisarmProp();
 
   // ---- levels, losing ----
   void RestartGame();
@@ -190,6 +193,7 @@ class StarManager {
   bool IsUseHammer_ = false;
   bool IsUseMagic_ = false;
   bool blowPending_ = false;
+  GetRewardType armedPayment_ = GetRewardType::Free;  // how the armed prop was paid
   StarId SelectStarNode_ = 0;
   std::array<StarColor, 4> ChangeColorlist_{};
 

@@ -70,6 +70,7 @@ bool StarManager::BuyProp(StarPropType type) {
 
 void StarManager::SetUseHammer(GetRewardType type) {
   StopHint();
+  armedPayment_ = type;
   if (Paid(type)) {
     --HammerCount_;
     UpdatePropView();
@@ -101,6 +102,7 @@ void StarManager::HammerTap(StarId id) {
 // ---- colour change ----
 
 void StarManager::SetUseMagic(GetRewardType type) {
+  armedPayment_ = type;
   if (Paid(type)) {
     --MagicCount_;
     UpdatePropView();
@@ -150,6 +152,25 @@ void StarManager::ChangeColor(int index) {
   // A change that leaves no group of two ends the level now, not at some later tap.
   GameEnd();
   AfterChange();
+}
+
+bool StarManager::DisarmProp() {
+  if ((!IsUseHammer_ && !IsUseMagic_) || blowPending_) return false;
+  const StarPropType type = IsUseHammer_ ? StarPropType::HammerProp : StarPropType::MagicProp;
+  IsUseHammer_ = IsUseMagic_ = false;
+  SelectStarNode_ = 0;
+  view_.StarSelected(0);
+  view_.ColorPickerHidden();
+  view_.HammerTipShown(false);
+  view_.ColorTipShown(false);
+  if (Paid(armedPayment_)) {
+    ++(type == StarPropType::HammerProp ? HammerCount_ : MagicCount_);
+    if (armedPayment_ == GetRewardType::Coin) AddCoin(StarDefs::PropPrice);
+  }
+  armedPayment_ = GetRewardType::Free;
+  UpdatePropView();  // saves
+  AfterChange();
+  return true;
 }
 
 // ---- refresh ----

@@ -224,12 +224,8 @@ bool StarScreenView::CloseTopPanel() {
       return true;
     }
   }
-  engine::Node* picker = screen_.Find("Middle/ColorPicker");
-  if (picker != nullptr && picker->IsActiveSelf()) {
-    picker->SetActive(false);
-    return true;
-  }
-  return false;
+  // An armed prop (and the colour picker with it) is put back, and its price returned.
+  return manager_ != nullptr && manager_->DisarmProp();
 }
 
 void StarScreenView::SetSymbols(bool shown) {

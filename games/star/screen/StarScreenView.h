@@ -81,7 +81,7 @@ class StarScreenView final : public StarView {
 
   // A panel of the screen or of the box, or the crying effect, lies over the board.
   bool BoardCovered() const;
-  // Escape: the box's panel on top, else the screen's own top panel, else the colour picker.
+  // Escape: the box's panel on top, else the screen's own top panel, else an armed prop.
   bool CloseTopPanel();
   void SetSymbols(bool shown);
   bool SymbolsShown() const { return symbols_; }
