@@ -35,12 +35,13 @@ void CommandLine::AddFlags() {
       ->type_name("gamebox|popstar")
       ->check(Quiet(CLI::IsMember({"gamebox", "popstar"})));
   cli_.add_option("--host", out_.host,
-                  "who answers adverts, purchases, log-in: the desktop or a file")
-      ->type_name("desktop|script:FILE")
+                  "who answers adverts, purchases, log-in: the desktop, a file, or the host "
+                  "app's object on a web page")
+      ->type_name("desktop|script:FILE|page")
       ->check([](const std::string& v) {
-        return v == "desktop" || (v.rfind("script:", 0) == 0 && v.size() > 7)
+        return v == "desktop" || v == "page" || (v.rfind("script:", 0) == 0 && v.size() > 7)
                    ? std::string()
-                   : std::string("expected desktop or script:FILE");
+                   : std::string("expected desktop, script:FILE or page");
       });
   cli_.add_flag("--offline", out_.offline, "the device reports no internet");
   cli_.add_option(

@@ -1,6 +1,7 @@
 #pragma once
-// The host named on the command line: "desktop" or "script:FILE". Anything else is logged and
-// gives the desktop host, so a mistyped flag still leaves a playable box.
+// The host named on the command line: "desktop", "script:FILE" or "page" (the host app's object on
+// the page, engine/web/HostObject.h; the desktop host when the page has none). Anything else is
+// logged and gives the desktop host, so a mistyped flag still leaves a playable box.
 #include <memory>
 #include <string_view>
 
