@@ -58,10 +58,14 @@ void BackHome::OnCancelClick() {
   ClosePanel();
 }
 
-void BackHome::OnHomeClick() {
-  SoundManager::Inst().PlayButton();
+void BackHome::GoHome() {
   engine::MainTweens().PauseGroup("allTween");
   engine::MainScenes().Load(Util::channelType == ChannelType::PopStar ? "SinglePopStar" : "Home");
+}
+
+void BackHome::OnHomeClick() {
+  SoundManager::Inst().PlayButton();
+  GoHome();
   ClosePanel();
 }
 

@@ -12,6 +12,8 @@ class BackHome : public ShellPanel {
   std::string_view TypeName() const override { return "BackHome"; }
   static constexpr std::string_view kTemplate = "BuildOut/Common/Templates/BackHome";
   static BackHome* Open(GameType type);
+  // Leaves the game for the home screen of this build, without asking.
+  static void GoHome();
 
   // Klotski: the second picture set and text style; Compound: the first set and the tip colour.
   void FreshType(GameType type);

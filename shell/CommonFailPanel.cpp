@@ -42,6 +42,11 @@ AdGameType AdGameOf(GameType type) {
   return entry != nullptr && entry->adGame ? *entry->adGame : AdGameType::PopStar;
 }
 
+bool FreeCoinsOffered(GameType type) {
+  const GameEntry* entry = FindGame(type);
+  return entry == nullptr || entry->failFreeCoins;
+}
+
 }  // namespace
 
 CommonFailPanel* CommonFailPanel::Open(GameType type) {
@@ -111,10 +116,16 @@ void CommonFailPanel::Init(GameType type) {
   if (auto* l = LabelAt("Content/ReceiveAgain/Label"))
     look::SetKeyText(*l, StringKey::RepeatReceive);
   if (auto* l = LabelAt("Content/Restart/Label")) look::SetKeyText(*l, StringKey::ChallengeAgain);
-  if (engine::Node* restart = Child("Content/Restart")) restart->SetActive(false);
+  // Restart waits for the free coins to be claimed; without free coins it is there at once.
+  const bool freeCoins = FreeCoinsOffered(type);
+  for (const char* path :
+       {"Content/FreeRow", "Content/FreeIcon", "Content/FreeCoin", "Content/Receive"}) {
+    if (engine::Node* node = GetNode().Find(path)) node->SetActive(freeCoins);
+  }
+  if (engine::Node* restart = Child("Content/Restart")) restart->SetActive(!freeCoins);
 
   if (engine::Node* badge = Child("Content/BestBadge")) {
-    const bool beaten = CurScore > 0 && CurScore >= HighestScore;
+    const bool beaten = hooks.newBest ? hooks.newBest() : CurScore > 0 && CurScore >= HighestScore;
     badge->SetActive(beaten);
     if (beaten) {
       badge->SetScale(1.2f);
@@ -184,7 +195,13 @@ void CommonFailPanel::OnRestartClick() {
 
 void CommonFailPanel::OnHomeClick() {
   SoundManager::Inst().PlayButton();
-  BackHome::Open(gameType);
+  const GameEntry* entry = FindGame(gameType);
+  if (entry == nullptr || entry->failHomeAsks) {
+    BackHome::Open(gameType);
+    return;
+  }
+  BackHome::GoHome();
+  ClosePanel();
 }
 
 void CommonFailPanel::OnRankClick() {

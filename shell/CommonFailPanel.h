@@ -1,7 +1,7 @@
 #pragma once
-// The failure panel of the sliding merge and star games: the score and best, free coins to claim,
-// more coins for a rewarded advert, restart, home, ranking and shop. Claimed coins fly one by one
-// into the balance.
+// The failure panel of the sliding merge, star and number games: the score and best, free coins to
+// claim (not in the number game), more coins for a rewarded advert, restart, home, ranking and
+// shop. Claimed coins fly one by one into the balance.
 #include <string_view>
 #include <vector>
 
@@ -28,6 +28,8 @@ class CommonFailPanel : public ShellPanel {
   void OnHomeClick();
   void OnRankClick();
   void OnShopClick();
+  // A lost game has no board to go back to: Escape is the panel's Home.
+  void OnEscape() override { OnHomeClick(); }
 
   GameType gameType = GameType::None;
   int FreeCoin = 0;

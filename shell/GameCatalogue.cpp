@@ -23,6 +23,8 @@ constexpr std::array<GameEntry, 6> kGames = {{
         .adGame = AdGameType::NumberGame,
         .lastGameCode = "0",
         .gameMusic = {"Number", "number_bg", 0.4f},
+        .failFreeCoins = false,
+        .failHomeAsks = false,
     },
     {
         .type = GameType::PopStar,

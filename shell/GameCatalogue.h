@@ -34,6 +34,10 @@ struct GameEntry {
   MusicCue gameMusic{};                // looped while the game is open
   // The block puzzle's music follows how full its board is instead of one track.
   bool boardMusic = false;
+  // Its failure panel: free coins to claim before Restart shows, and a Home that asks first.
+  // The number game's own panel has neither.
+  bool failFreeCoins = true;
+  bool failHomeAsks = true;
 };
 
 // Every game, in GameType order (None excluded).

@@ -13,6 +13,9 @@ struct GameHooks {
   std::function<int()> currentScore;
   // Adds coins to the purse the game's way (and updates its displays).
   std::function<void(int)> addCoin;
+  // Whether this game set a new best (the failure panel's badge). Without it the badge shows for
+  // a score above 0 that reaches the stored best.
+  std::function<bool()> newBest;
 
   static void Register(GameType type, GameHooks hooks);
   static void Clear(GameType type);

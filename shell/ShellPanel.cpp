@@ -25,7 +25,7 @@ ShellPanel* ShellPanel::Top() {
 
 bool ShellPanel::CloseTop() {
   if (ShellPanel* top = Top()) {
-    top->ClosePanel();
+    top->OnEscape();
     return true;
   }
   // The UI manager's windows lie below the shared panels: they come next.

@@ -23,9 +23,12 @@ class ShellPanel : public engine::Component {
   std::string_view TypeName() const override { return "ShellPanel"; }
   // Removes the panel (its node is destroyed); what a close button or Escape does.
   virtual void ClosePanel();
+  // What Escape does: close, unless the panel is the only way on (then it does what that way does).
+  virtual void OnEscape() { ClosePanel(); }
   // The panel on top, or null.
   static ShellPanel* Top();
-  // Closes the panel on top, else the UI manager's top window; false when neither is open.
+  // Escape on the panel on top, else closes the UI manager's top window; false when neither is
+  // open.
   static bool CloseTop();
   static std::size_t OpenCount() { return Stack().size(); }
   // Whether an open panel covers the board (the UI manager's settings-open flag follows these).

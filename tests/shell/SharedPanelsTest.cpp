@@ -30,6 +30,12 @@ using gb::SetType;
 using shelltest::Plays;
 using shelltest::ShellFixture;
 
+gb::GameHooks ScoreHooks(int score) {
+  gb::GameHooks hooks;
+  hooks.currentScore = [score] { return score; };
+  return hooks;
+}
+
 class Panels : public ShellFixture {
  protected:
   Panels() { Open("Home"); }
@@ -58,7 +64,7 @@ TEST_F(Panels, FailurePanelPaysOneFreeCoinPerThousandPointsBetweenOneAndAHundred
 TEST_F(Panels, FailurePanelUploadsOnlyScoresOfAHundredOrMoreOfALoggedInPlayer) {
   Cookie::SetString(CookieDefs::CookieLogin, "1");
   for (int score : {99, 100}) {
-    gb::GameHooks::Register(GameType::Compound, {{}, [score] { return score; }, {}});
+    gb::GameHooks::Register(GameType::Compound, ScoreHooks(score));
     auto* panel = gb::CommonFailPanel::Open(GameType::Compound);
     ASSERT_NE(panel, nullptr);
     panel->ClosePanel();
@@ -72,7 +78,7 @@ TEST_F(Panels, FailurePanelUploadsOnlyScoresOfAHundredOrMoreOfALoggedInPlayer) {
 TEST_F(Panels, ClaimedCoinsReachThePurseAndFlyIntoTheShownBalance) {
   Cookie::SetString(CookieDefs::GameCoin, "500");
   Cookie::SetString(CookieDefs::CompoundHighestScore, "9000");
-  gb::GameHooks::Register(GameType::Compound, {{}, [] { return 12345; }, {}});
+  gb::GameHooks::Register(GameType::Compound, ScoreHooks(12345));
   UseScript("showRewardAds -> CallReward\n");
   auto* panel = gb::CommonFailPanel::Open(GameType::Compound);
   ASSERT_NE(panel, nullptr);
@@ -94,6 +100,48 @@ TEST_F(Panels, ClaimedCoinsReachThePurseAndFlyIntoTheShownBalance) {
   EXPECT_FALSE(panel->GetNode().Find("Content/ReceiveAgain")->IsActiveSelf());
   EXPECT_EQ(Host().CallsOf("showRewardAds"),
             (std::vector<std::vector<std::string>>{{"Compound", "MultipleGoldCoin"}}));
+}
+
+// The number game keeps the shared panel with its own choices: no free coins to claim (Restart
+// shows at once), Home goes straight home, and the badge only for a best set in this game.
+// Escape is the panel's Home in every game: it is the only way on from a lost game.
+TEST_F(Panels, FailurePanelChoicesByGameAndEscapeLeadsHome) {
+  struct Case {
+    GameType game;
+    bool freeCoins;
+    bool badgeOnATie;
+    bool escapeAsks;
+  } cases[] = {
+      {GameType::Compound, true, true, true},
+      {GameType::NumberGame, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.game));
+    Open("Home");
+    Run(0.1);
+    Cookie::SetString(CookieDefs::CompoundHighestScore, "5000");
+    Cookie::SetString(CookieDefs::NumberHightestScore, "5000");
+    gb::GameHooks hooks = ScoreHooks(5000);
+    hooks.newBest = [] { return false; };  // 5000 only ties the best
+    if (c.game == GameType::Compound) hooks.newBest = nullptr;
+    gb::GameHooks::Register(c.game, hooks);
+    auto* panel = gb::CommonFailPanel::Open(c.game);
+    ASSERT_NE(panel, nullptr);
+    const engine::Node& node = panel->GetNode();
+    EXPECT_EQ(node.Find("Content/Receive")->IsActiveSelf(), c.freeCoins);
+    EXPECT_EQ(node.Find("Content/FreeCoin")->IsActiveSelf(), c.freeCoins);
+    EXPECT_EQ(node.Find("Content/Restart")->IsActiveSelf(), !c.freeCoins);
+    EXPECT_EQ(node.Find("Content/BestBadge")->IsActiveSelf(), c.badgeOnATie);
+    const engine::NodeHandle handle = panel->GetNode().Handle();
+    EXPECT_TRUE(gb::ShellPanel::CloseTop());  // Escape
+    Run(0.5);
+    const bool failStillOpen = handle.Get() != nullptr;
+    EXPECT_EQ(gb::ShellPanel::Top() != nullptr && gb::ShellPanel::Top()->TypeName() == "BackHome",
+              c.escapeAsks);
+    EXPECT_EQ(failStillOpen, c.escapeAsks) << "the lost game's panel is never just closed";
+    EXPECT_EQ(engine::MainScenes().CurrentName(), "Home");
+    gb::GameHooks::Clear(c.game);
+  }
 }
 
 TEST_F(Panels, MusicSwitchedOnPlaysTheMusicOfWhereTheSettingsWereOpened) {

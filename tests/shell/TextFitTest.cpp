@@ -190,6 +190,11 @@ TEST_F(TextFit, EveryShellPanelFitsInEveryLanguage) {
       if (engine::Scene* scene = engine::MainScenes().Current())
         fit_.CheckShown(scene->Root(), name, language_);
       fit_.CheckShown(layer, name, language_);
+      // Closed outright: Escape on the failure panel asks the way home instead of closing it.
+      while (gb::ShellPanel* top = gb::ShellPanel::Top()) {
+        top->ClosePanel();
+        Run(0.1);
+      }
       while (gb::ShellPanel::CloseTop()) Run(0.1);
       for (const auto& child : layer.Children()) child->Destroy();
       Run(0.5);

@@ -155,6 +155,7 @@ GameHooks NumberScene::Hooks() {
   hooks.restart = [this] { manager_->RestartGame(); };
   hooks.currentScore = [this] { return manager_->CurScore(); };
   hooks.addCoin = [this](int coins) { manager_->AddCoin(coins); };
+  hooks.newBest = [this] { return manager_->IsGetHighScore(); };
   return hooks;
 }
 
