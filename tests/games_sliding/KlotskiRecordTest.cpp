@@ -78,6 +78,7 @@ TEST(KlotskiGameData, RejectsRecordsThatCouldNotComeFromPlay) {
       {"two holes", "MapInfo", {1, 2, 3, 4, 5, 6, 7, -1, -1}},
       {"a tile twice", "MapInfo", {1, 2, 3, 4, 5, 6, 7, 7, -1}},
       {"a tile not on this board", "MapInfo", {1, 2, 3, 4, 5, 6, 7, 9, -1}},
+      {"the hole written 0", "MapInfo", {1, 2, 3, 4, 5, 6, 7, 0, 8}},
       {"not numbers", "MapInfo", {"1", 2, 3, 4, 5, 6, 7, 8, -1}},
       {"unsolvable", "MapInfo", {2, 1, 3, 4, 5, 6, 7, 8, -1}},
       {"negative clock", "TotalTime", -1},

@@ -25,10 +25,12 @@ KlotskiCell Step(KlotskiCell c, MoveDirection md) {
 bool IsPermutationWithHole(int n, const std::vector<int>& cells) {
   const int count = n * n;
   if (static_cast<int>(cells.size()) != count) return false;
-  std::vector<bool> seen(static_cast<std::size_t>(count), false);  // [0] stands for the hole
+  // Tiles are 1 .. count - 1 and slot 0 is the hole's: a tile numbered 0 is no tile, not a
+  // second way of writing the hole.
+  std::vector<bool> seen(static_cast<std::size_t>(count), false);
   for (int v : cells) {
     const int slot = v == KlotskiBoard::Hole ? 0 : v;
-    if (slot < 0 || slot >= count || seen[static_cast<std::size_t>(slot)]) return false;
+    if (v == 0 || slot < 0 || slot >= count || seen[static_cast<std::size_t>(slot)]) return false;
     seen[static_cast<std::size_t>(slot)] = true;
   }
   return true;
