@@ -110,6 +110,13 @@ TEST(JumpModels, DamagedModelsAreRefusedWithAReason) {
                      "faces": [{"corners": [0,1,2], "color": "green"}]}]})",
       R"({"scale": -1, "parts": [{"vertices": [[0,0,0],[1,0,0],[0,1,0]],
                      "faces": [{"corners": [0,1,2]}]}]})",
+      // Fields of the wrong kind are damage too, not a type error that ends the program.
+      R"({"name": 5, "parts": [{}]})",
+      R"({"parts": [{"name": false}]})",
+      R"({"parts": [{"vertices": [[0,0,0],[1,0,0],[0,1,0]], "faces": [{"corners": [0,1,2]}],
+                     "tint": "yes"}]})",
+      R"({"parts": [{"vertices": [[0,0,0],[1,0,0],[0,1,0]],
+                     "faces": [{"corners": [0,1,2], "color": 7}]}]})",
   };
   for (const char* text : damaged) {
     std::string error;

@@ -16,6 +16,21 @@ namespace {
 constexpr std::size_t kMaxVertices = 4096;
 constexpr std::size_t kMaxCorners = 12;  // the renderer's face buffer, with room for clipping
 
+// A field that may be left out but, when written, must be of its own kind: a model written by hand
+// can put a number where a name goes, and that is damage to report, not an exception to throw.
+std::optional<std::string> OptionalText(const nlohmann::json& j, const char* key,
+                                        std::string fallback) {
+  if (!j.contains(key)) return fallback;
+  if (!j[key].is_string()) return std::nullopt;
+  return j[key].get<std::string>();
+}
+
+std::optional<bool> OptionalFlag(const nlohmann::json& j, const char* key) {
+  if (!j.contains(key)) return false;
+  if (!j[key].is_boolean()) return std::nullopt;
+  return j[key].get<bool>();
+}
+
 std::optional<glm::vec3> ReadPoint(const nlohmann::json& j) {
   if (!j.is_array() || j.size() != 3) return std::nullopt;
   glm::vec3 p{0};
@@ -37,8 +52,9 @@ std::optional<MeshFace> ReadFace(const nlohmann::json& j, std::size_t vertexCoun
     face.corners.push_back(static_cast<int>(index));
   }
   if (face.corners.size() < 3 || face.corners.size() > kMaxCorners) return std::nullopt;
-  const std::string color = j.value("color", std::string("#FFFFFF"));
-  auto parsed = engine::ParseColor(color);
+  const auto color = OptionalText(j, "color", "#FFFFFF");
+  if (!color) return std::nullopt;
+  auto parsed = engine::ParseColor(*color);
   if (!parsed) return std::nullopt;
   face.color = *parsed;
   return face;
@@ -46,7 +62,12 @@ std::optional<MeshFace> ReadFace(const nlohmann::json& j, std::size_t vertexCoun
 
 std::optional<MeshPart> ReadPart(const nlohmann::json& j, std::string& error) {
   MeshPart part;
-  part.name = j.value("name", std::string());
+  const auto name = OptionalText(j, "name", "");
+  if (!name) {
+    error = "a part's name is not text";
+    return std::nullopt;
+  }
+  part.name = *name;
   if (!j.contains("vertices") || !j["vertices"].is_array() || !j.contains("faces") ||
       !j["faces"].is_array()) {
     error = "part " + part.name + " lacks vertices or faces";
@@ -60,7 +81,12 @@ std::optional<MeshPart> ReadPart(const nlohmann::json& j, std::string& error) {
     }
     part.origin = *origin;
   }
-  part.tint = j.value("tint", false);
+  const auto tint = OptionalFlag(j, "tint");
+  if (!tint) {
+    error = "part " + part.name + " has a tint that is not true or false";
+    return std::nullopt;
+  }
+  part.tint = *tint;
   if (j["vertices"].size() > kMaxVertices) {
     error = "part " + part.name + " has too many vertices";
     return std::nullopt;
@@ -114,7 +140,12 @@ std::optional<Mesh> ParseMesh(const nlohmann::json& json, std::string& error) {
     return std::nullopt;
   }
   Mesh mesh;
-  mesh.name = json.value("name", std::string());
+  const auto name = OptionalText(json, "name", "");
+  if (!name) {
+    error = "its name is not text";
+    return std::nullopt;
+  }
+  mesh.name = *name;
   if (json.contains("scale")) {
     if (!json["scale"].is_number() || !(json["scale"].get<float>() > 0)) {
       error = "bad scale";
