@@ -117,6 +117,10 @@ int main(int argc, char** argv) {
 
   RegisterScenes(engine::Device::Get().Locale());
   gb::RegisterShellScenes(engine::MainScenes(), options.host);
+  if (!options.scene.empty() && !engine::MainScenes().IsRegistered(options.scene)) {
+    engine::LogError("--scene " + options.scene + ": no screen of that name");
+    return EXIT_FAILURE;
+  }
   engine::MainScenes().Load(gb::FirstScreenName(options.channel));
   if (!options.scene.empty()) engine::MainScenes().Load(options.scene);
 

@@ -213,12 +213,12 @@ bool FrameLoop::SaveTreeDump(const std::string& path) {
 void FrameLoop::TakeDueCaptures() {
   auto& shots = options_.screenshots;
   while (!shots.empty() && shots.front().time <= gameTime_ + 1e-9) {
-    SaveScreenshot(shots.front().path);
+    if (!SaveScreenshot(shots.front().path)) captureFailed_ = true;
     shots.erase(shots.begin());
   }
   auto& dumps = options_.treeDumps;
   while (!dumps.empty() && dumps.front().time <= gameTime_ + 1e-9) {
-    SaveTreeDump(dumps.front().path);
+    if (!SaveTreeDump(dumps.front().path)) captureFailed_ = true;
     dumps.erase(dumps.begin());
   }
 }
@@ -296,7 +296,8 @@ int FrameLoop::Run() {
   }
   client_.OnQuit();
   window_.SaveState();
-  return 0;
+  // A run asked for a picture or a tree it could not write has not done what it was asked.
+  return captureFailed_ ? 1 : 0;
 }
 
 }  // namespace engine

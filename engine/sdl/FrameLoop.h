@@ -33,7 +33,8 @@ class FrameLoop {
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
-  // Runs until the window closes, the client asks to quit or quitAfter passes. 0 on a clean end.
+  // Runs until the window closes, the client asks to quit or quitAfter passes. 0 on a clean end,
+  // 1 when a screenshot or tree dump could not be written.
   int Run();
   double GameTime() const { return gameTime_; }
 
@@ -61,6 +62,7 @@ class FrameLoop {
   bool running_ = true;
   bool paused_ = false;  // minimised or hidden
   bool drewOnce_ = false;
+  bool captureFailed_ = false;
   bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
 };

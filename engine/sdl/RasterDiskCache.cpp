@@ -78,9 +78,11 @@ std::string NameFor(const std::string& key) {
 
 std::filesystem::path RasterDiskCache::DefaultFolder() {
   if (const char* dir = std::getenv("GAMEBOX_CACHE_DIR")) return dir;
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+  // A relative XDG or HOME value is invalid by that convention and is ignored.
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME");
+      xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "gamebox" / "pictures";
-  if (const char* home = std::getenv("HOME"); home && *home)
+  if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute())
     return std::filesystem::path(home) / ".cache" / "gamebox" / "pictures";
   return {};
 }

@@ -89,6 +89,17 @@ bool SoftwareGl(SDL_Renderer* renderer) {
   return false;
 }
 
+// SDL falls back to drawing into memory when no display answers, and a window opened there is
+// one nobody can see or close. Chosen on purpose (SDL_VIDEODRIVER names it), it is kept.
+bool HasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && std::string(asked).find(name) != std::string::npos;
+}
+
 RendererChoice FromEnvironment() {
   const char* env = std::getenv("GAMEBOX_RENDERER");
   return env ? ParseRendererChoice(env) : RendererChoice::Auto;
@@ -135,6 +146,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     LogError(std::string("cannot start video: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!options.headless && !HasDisplay()) {
+    LogError(
+        "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
+        "run with --headless for a run without a window");
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window());

@@ -59,9 +59,44 @@ TEST(GameboxE2E, BadFlagsFailWithUsage) {
   auto run = e2e::RunGamebox({"--screenshot", "nowhere"});
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("FILE@SECONDS"), std::string::npos) << run.output;
+  // What the run was asked for and cannot do is an error too, said before the program ends.
+  e2e::TempDir dir("bad-asks");
+  const std::string data = dir / "data";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    const char* says;
+  } asks[] = {
+      {"a misspelt screen",
+       {"--data-dir", data, "--scene", "PopStra", "--quit-after", "0.2"},
+       "PopStra"},
+      {"an unwritable screenshot",
+       {"--data-dir", data, "--screenshot", dir / "no/such/folder/shot.png@0.1", "--quit-after",
+        "0.2"},
+       "cannot write screenshot"},
+      {"an unwritable tree dump",
+       {"--data-dir", data, "--dump-tree", dir / "no/such/folder/t.json@0.1", "--quit-after",
+        "0.2"},
+       "cannot write tree dump"},
+  };
+  for (const auto& ask : asks) {
+    auto asked = e2e::RunGamebox(ask.args);
+    EXPECT_NE(asked.exitCode, 0) << ask.what << "\n" << asked.output;
+    EXPECT_NE(asked.output.find(ask.says), std::string::npos) << ask.what << "\n" << asked.output;
+  }
   auto version = e2e::RunGamebox({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_NE(version.output.find("gamebox"), std::string::npos);
+}
+
+// A windowed start where no display answers would run unseen until killed.
+TEST(GameboxE2E, AWindowedStartWithoutADisplaySaysSoAndFails) {
+  e2e::TempDir dir("no-display");
+  auto run = e2e::RunGamebox(
+      {"--data-dir", dir / "data", "--quit-after", "30"},
+      {.headless = false, .unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
+  EXPECT_NE(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/sdl/RasterDiskCache.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
+#include "tests/support/EnvVar.h"
 
 namespace {
 
@@ -181,3 +182,27 @@ TEST_F(TextureCacheTest, KeyedEntriesAnswerOnlyTheirOwnKey) {
 }
 
 }  // namespace
+
+// Our own variable wins; XDG_CACHE_HOME and HOME count only as absolute paths, as the XDG rules
+// say (a relative one would put the cache wherever the program happened to be started).
+TEST(PictureCacheFolder, FollowsTheXdgRules) {
+  const struct {
+    const char* what;
+    std::optional<std::string> own, xdg;
+    std::string expected;
+  } cases[] = {
+      {"our own variable", "/own/cache", "/xdg", "/own/cache"},
+      {"absolute xdg", std::nullopt, "/xdg", "/xdg/gamebox/pictures"},
+      {"relative xdg is ignored", std::nullopt, "rel/xdg", "/home/p/.cache/gamebox/pictures"},
+      {"empty xdg", std::nullopt, "", "/home/p/.cache/gamebox/pictures"},
+  };
+  gb::test::EnvVar home("HOME", "/home/p");
+  for (const auto& c : cases) {
+    gb::test::EnvVar own("GAMEBOX_CACHE_DIR", c.own);
+    gb::test::EnvVar xdg("XDG_CACHE_HOME", c.xdg);
+    EXPECT_EQ(engine::RasterDiskCache::DefaultFolder(), c.expected) << c.what;
+  }
+  gb::test::EnvVar relativeHome("HOME", "p");
+  gb::test::EnvVar noXdg("XDG_CACHE_HOME", std::nullopt);
+  EXPECT_EQ(engine::RasterDiskCache::DefaultFolder(), "") << "a relative HOME";
+}

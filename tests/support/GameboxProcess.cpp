@@ -10,8 +10,13 @@
 namespace e2e {
 
 RunResult RunGamebox(const std::vector<std::string>& args) {
+  return RunGamebox(args, RunSetting{});
+}
+
+RunResult RunGamebox(const std::vector<std::string>& args, const RunSetting& setting) {
   std::string binary = std::string(GB_BINARY_DIR) + "/gamebox";
-  std::vector<std::string> all = {binary, "--headless"};
+  std::vector<std::string> all = {binary};
+  if (setting.headless) all.push_back("--headless");
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -28,6 +33,7 @@ RunResult RunGamebox(const std::vector<std::string>& args) {
     close(pipeFds[1]);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const std::string& name : setting.unsetEnv) unsetenv(name.c_str());
     execv(binary.c_str(), argv.data());
     _exit(127);
   }

@@ -14,6 +14,13 @@ struct RunResult {
 // Runs build/gamebox with `args` (plus --headless) and waits for it.
 RunResult RunGamebox(const std::vector<std::string>& args);
 
+// How a run differs from the usual headless one.
+struct RunSetting {
+  bool headless = true;
+  std::vector<std::string> unsetEnv;  // variables the program must not see
+};
+RunResult RunGamebox(const std::vector<std::string>& args, const RunSetting& setting);
+
 // A fresh, empty folder under the system temp dir, removed when the object goes.
 class TempDir {
  public:
