@@ -34,7 +34,27 @@ add_custom_command(
   COMMAND ${GAMEBOX_GZIP} -9nkf ${gb_man}
   DEPENDS gamebox-manpage
   COMMENT "Writing the manual page" VERBATIM)
-add_custom_target(gb_desktop_files ALL DEPENDS ${gb_icon_pngs} ${gb_man}.gz)
+
+# The licence in Debian's machine-readable copyright format, and the release history as a Debian
+# changelog, both in share/doc/gamebox.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE gb_license)
+string(REGEX REPLACE "^.*\n\n(Permission is)" "\\1" gb_license "${gb_license}")
+string(STRIP "${gb_license}" gb_license)
+string(REGEX REPLACE "\n\n" "\n.\n" gb_license "${gb_license}")
+string(REPLACE "\n" "\n " GAMEBOX_LICENSE_TEXT " ${gb_license}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${gb_dist}/doc/copyright @ONLY)
+execute_process(COMMAND env LC_ALL=C date -R -u -d "${GAMEBOX_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE GAMEBOX_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${gb_dist}/doc/changelog @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+add_custom_command(
+  OUTPUT ${gb_dist}/doc/changelog.gz
+  COMMAND ${GAMEBOX_GZIP} -9nkf ${gb_dist}/doc/changelog
+  DEPENDS ${gb_dist}/doc/changelog
+  COMMENT "Compressing the changelog" VERBATIM)
+add_custom_target(gb_desktop_files ALL DEPENDS ${gb_icon_pngs} ${gb_man}.gz
+                                               ${gb_dist}/doc/changelog.gz)
 
 # Menu entry and metainfo; the screenshots are the README's pictures, named in one table.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/gamebox.desktop.in
@@ -63,6 +83,17 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/docs/pictures/pictures.txt)
 
 install(TARGETS gamebox RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps its games in /usr/games: the package moves the program there (CPack sets
+# GAMEBOX_PACKAGING while it stages). From either folder ../share/gamebox/assets is the store.
+install(CODE [[
+  if(GAMEBOX_PACKAGING)
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/games")
+    file(RENAME "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/gamebox"
+                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/games/gamebox")
+    execute_process(COMMAND rmdir --ignore-fail-on-non-empty
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  endif()
+]])
 # engine/device/ResourceRoot looks for ../share/gamebox/assets from the program's folder.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/BuildOut DESTINATION share/gamebox/assets)
 install(FILES ${gb_dist}/${GAMEBOX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -70,3 +101,5 @@ install(FILES ${gb_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/
         RENAME ${GAMEBOX_APP_ID}.svg)
 install(FILES ${gb_dist}/${GAMEBOX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${gb_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${gb_dist}/doc/copyright ${gb_dist}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gamebox)

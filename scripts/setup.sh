@@ -12,8 +12,9 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk
   # the fonts the browser build carries are cut down with pyftsubset
   fonttools
-  # installing and packaging: icon drawing, the desktop's validators, CPack's Debian dependencies
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  # installing and packaging: icon drawing, the desktop's validators, CPack's Debian dependencies,
+  # the package's checker
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
   # jump game: vector and matrix maths of its 3D view
   libglm-dev
 )

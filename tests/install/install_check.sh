@@ -5,6 +5,8 @@
 #                                           a screenshot, on the installed resource store
 #   install_check.sh deb BUILD OUT          `cpack -G DEB` into OUT; its dependencies are read
 #                                           from the libraries the program links
+#   install_check.sh lint BUILD OUT         lintian on the package the deb phase made in OUT:
+#                                           no error and no warning
 set -euo pipefail
 phase=$1 build=$2 dir=$3
 
@@ -68,15 +70,26 @@ case "$phase" in
     deb=$(ls "$dir"/gamebox_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 \
-               libfontconfig1 libstdc++6 fonts-noto-core; do
+    for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libfontconfig1 libstdc++6 \
+               fonts-noto-core "libsdl2-image-2.0-0 (>= 2.6" "libsdl2-mixer-2.0-0 (>= 2.6"; do
       [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib"
     done
+    # The CJK font serves four languages of fourteen: recommended, with the opener of links.
+    [[ "$depends" != *fonts-noto-cjk* ]] || fail "Depends names fonts-noto-cjk"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    [[ "$recommends" == *fonts-noto-cjk* && "$recommends" == *xdg-utils* ]] ||
+      fail "Recommends is \"$recommends\""
     contents=$(dpkg-deb -c "$deb")
-    [[ "$contents" == *" ./usr/bin/gamebox"$'\n'* ]] || fail "no /usr/bin/gamebox in the package"
+    [[ "$contents" == *" ./usr/games/gamebox"$'\n'* ]] || fail "no /usr/games/gamebox in the package"
+    [[ "$contents" != *" ./usr/bin/"* ]] || fail "the package has a /usr/bin"
     # No maintainer scripts: installing and removing never touch a player's files.
     control=$(dpkg-deb -I "$deb")
     if [[ "$control" =~ (pre|post)(inst|rm) ]]; then fail "the package has maintainer scripts"; fi
+    ;;
+  lint)
+    # Errors and warnings fail; the informational tags are printed for whoever reads the log.
+    lintian --info --display-info --fail-on error,warning "$dir"/gamebox_*.deb ||
+      fail "lintian found errors or warnings"
     ;;
   *) fail "unknown phase $phase" ;;
 esac
