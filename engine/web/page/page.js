@@ -47,18 +47,15 @@
 
   // ---- the canvas on the screen -----------------------------------------------------------------
 
-  // The largest 750:1334 rectangle inside the stage (the safe area), in whole device pixels so the
-  // program draws one canvas pixel per screen pixel. The program's window follows the canvas's
-  // style size; its drawing buffer is that size times the pixel ratio. Registered before the
-  // program's own resize listener, so it reads the new size.
+  // The largest 750:1334 rectangle inside the stage (the safe area), in whole CSS pixels: the
+  // program's window takes the canvas's style size in whole pixels and makes its drawing buffer
+  // that size times the pixel ratio, so the canvas keeps one buffer pixel per screen pixel.
+  // Registered before the program's own resize listener, so it reads the new size.
   function fitCanvas() {
-    const ratio = window.devicePixelRatio || 1;
     const width = stage.clientWidth;
     const height = stage.clientHeight;
-    let w = Math.min(width, (height * DESIGN_WIDTH) / DESIGN_HEIGHT);
-    let h = (w * DESIGN_HEIGHT) / DESIGN_WIDTH;
-    w = Math.max(1, Math.floor(w * ratio)) / ratio;
-    h = Math.max(1, Math.floor(h * ratio)) / ratio;
+    const w = Math.max(1, Math.floor(Math.min(width, (height * DESIGN_WIDTH) / DESIGN_HEIGHT)));
+    const h = Math.max(1, Math.min(height, Math.round((w * DESIGN_HEIGHT) / DESIGN_WIDTH)));
     canvas.style.width = w + "px";
     canvas.style.height = h + "px";
   }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The browser suite of the web build: Debian's Chromium, headless, with a phone's profile, driven by
+# playwright-core against build-web/site on a local server. Installs Chromium and the suite's npm
+# packages first. scripts/test.sh --web builds the site and runs this.
+#
+#   bash tests/web/run.sh [node --test options, e.g. --test-name-pattern=purchase]
+#
+# GAMEBOX_WEB_SITE names another built site, GAMEBOX_CHROMIUM another browser, GAMEBOX_WEB_SHOTS a
+# folder for the screenshots the suite takes on the way.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [ -z "${GAMEBOX_CHROMIUM:-}" ] && ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "web tests: installing chromium"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends chromium
+fi
+if ! command -v npm >/dev/null; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "web tests: installing nodejs and npm"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+# The lock file pins playwright-core; it downloads no browser of its own.
+if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  npm ci --no-audit --no-fund --loglevel=error
+fi
+exec node --test --test-concurrency=1 --test-reporter=spec "$@" suite/
