@@ -60,14 +60,18 @@ def hwm_mib(pid):
 
 
 class Run:
-    """One program in the window: started under the probe, ended on leaving the block."""
+    """One program in the window: started under the probe, ended on leaving the block. Each run
+    has a picture cache of its own, empty unless one is passed (a first start finds nothing)."""
 
-    def __init__(self, ctx, argv, env=None):
+    def __init__(self, ctx, argv, env=None, cache=None):
         self.ctx, self.argv, self.env = ctx, argv, env
+        self.cache = cache or ctx.fresh_dir("cache")
 
     def __enter__(self):
-        env = dict(os.environ, DISPLAY=self.ctx.display, SDL_AUDIODRIVER="dummy")
+        env = dict(os.environ, DISPLAY=self.ctx.display, SDL_AUDIODRIVER="dummy",
+                   GAMEBOX_CACHE_DIR=self.cache)
         env.update(self.env or {})
+        env = {k: v for k, v in env.items() if v is not None}  # None: taken out
         start = time.monotonic_ns()
         self.probe = subprocess.Popen([self.ctx.probe, str(start), "20"], env=env,
                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -83,18 +87,31 @@ class Run:
         self.map_at = start / 1e9 + self.map_ms / 1000.0
         return self
 
+    def cpu(self):
+        return cpu_ms(self.proc.pid)
+
+    def wait_for_end(self):
+        """CPU (ms, every thread, to the microsecond) and peak resident size (MiB) of a run that
+        ends by itself."""
+        _, _, usage = os.wait4(self.proc.pid, 0)
+        self.proc.returncode = 0
+        return (usage.ru_utime + usage.ru_stime) * 1000.0, usage.ru_maxrss / 1024.0
+
     def wait_until(self, seconds_after_map):
         left = self.map_at + seconds_after_map - time.monotonic()
         if left > 0:
             time.sleep(left)
 
+    def xdo(self, *args):
+        env = dict(os.environ, DISPLAY=self.ctx.display)
+        subprocess.call(["xdotool", *args], env=env)
+
     def keys(self, names, gap):
         # Real key events (XTEST) to the focused window; without a window manager focus is ours
         # to give.
-        env = dict(os.environ, DISPLAY=self.ctx.display)
-        subprocess.call(["xdotool", "windowfocus", self.window], env=env)
+        self.xdo("windowfocus", self.window)
         for name in names:
-            subprocess.call(["xdotool", "key", name], env=env)
+            self.xdo("key", name)
             time.sleep(gap)
 
     def __exit__(self, *exc):
@@ -113,14 +130,19 @@ class Context:
                                                                          display, work)
         self.count = 0
 
-    def data_dir(self, guide_done=False):
+    def fresh_dir(self, what):
         self.count += 1
-        d = os.path.join(self.work, f"data{self.count}")
+        d = os.path.join(self.work, f"{what}{self.count}")
         os.makedirs(d)
+        return d
+
+    def data_dir(self, guide_done=False):
+        d = self.fresh_dir("data")
         if guide_done:
             # The block puzzle's tutorial counts as seen (its key in the preferences store).
             subprocess.call([self.gamebox, "--headless", "--data-dir", d, "--quit-after", "0.1"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, GAMEBOX_CACHE_DIR=self.fresh_dir("cache")))
             db = sqlite3.connect(os.path.join(d, "prefs.sqlite3"))
             db.execute("insert or replace into prefs (key, type, value) values (?, 0, ?)",
                        ("CookieGuide", "3"))
@@ -128,35 +150,81 @@ class Context:
             db.close()
         return d
 
-    def gamebox_argv(self, *extra, guide_done=False):
-        return [self.gamebox, "--data-dir", self.data_dir(guide_done), "--quit-after", "60",
-                *extra]
+    def gamebox_argv(self, *extra, guide_done=False, data=None):
+        return [self.gamebox, "--data-dir", data or self.data_dir(guide_done), "--quit-after",
+                "60", *extra]
+
+
+def start_figures(r):
+    """The first seconds of a run, read at fixed times after the window maps."""
+    r.wait_until(1.5)
+    entrance = r.cpu()
+    r.wait_until(4.0)
+    idle0 = r.cpu()
+    r.wait_until(14.0)
+    idle_ticks = (r.cpu() - idle0) * CLK_TCK / 1000.0
+    return {"home entrance, first 1.5 s (cores)":
+            (entrance - r.cpu_at_first) / (1500.0 - (r.first_ms - r.map_ms)),
+            "idle 10 s (ticks)": idle_ticks}
+
+
+def short_start(ctx, which, data=None, cache=None, env=None):
+    """A run that ends by itself 3 s after its window opens: its first pixels, and its CPU and peak
+    resident size from the kernel's account at exit."""
+    if which == "gamebox":
+        argv = [ctx.gamebox, "--data-dir", data or ctx.data_dir(), "--quit-after", "3"]
+    else:
+        argv = [ctx.floor, "3", "gl" if which == "GL floor" else "software"]
+    with Run(ctx, argv, env=env, cache=cache) as r:
+        cpu, hwm = r.wait_for_end()
+    return {"first pixels (ms)": r.first_ms, "start CPU, a run of 3 s (ms)": cpu,
+            "VmHWM, a run of 3 s (MiB)": hwm}
 
 
 def scenario_start(ctx, which):
-    argv = [ctx.floor, "60"] if which == "floor" else ctx.gamebox_argv()
-    with Run(ctx, argv) as r:
-        r.wait_until(1.5)
-        entrance = cpu_ms(r.proc.pid)
-        r.wait_until(3.0)
-        start_cpu, hwm = cpu_ms(r.proc.pid), hwm_mib(r.proc.pid)
-        r.wait_until(4.0)
-        idle0 = cpu_ms(r.proc.pid)
-        r.wait_until(14.0)
-        idle_ticks = (cpu_ms(r.proc.pid) - idle0) * CLK_TCK / 1000.0
-    return {"first pixels (ms)": r.first_ms, "start CPU to map+3 s (ms)": start_cpu,
-            "VmHWM at map+3 s (MiB)": hwm, "idle 10 s (ticks)": idle_ticks,
-            "home entrance, first 1.5 s (cores)":
-                (entrance - r.cpu_at_first) / (1500.0 - (r.first_ms - r.map_ms))}
+    """A first start: an empty data folder and an empty picture cache (SDL's dummy audio driver
+    stands in for a sound device)."""
+    figures = short_start(ctx, which)
+    if which == "gamebox":
+        with Run(ctx, ctx.gamebox_argv()) as r:
+            figures.update(start_figures(r))
+    return figures
+
+
+def scenario_second_start(ctx):
+    """The start a player sees most: the data folder and picture cache of an earlier run, and no
+    sound device at all (SDL finds none), so the idle figure counts what audio costs without one."""
+    data, cache = ctx.data_dir(), ctx.fresh_dir("cache")
+    short_start(ctx, "gamebox", data=data, cache=cache)
+    no_sound = {"SDL_AUDIODRIVER": None, "AUDIODEV": None}
+    f = short_start(ctx, "gamebox", data=data, cache=cache, env=no_sound)
+    with Run(ctx, ctx.gamebox_argv(data=data), env=no_sound, cache=cache) as r:
+        f.update(start_figures(r))
+    return {"second start, no sound device: first pixels (ms)": f["first pixels (ms)"],
+            "second start, no sound device: start CPU (ms)": f["start CPU, a run of 3 s (ms)"],
+            "second start, no sound device: VmHWM (MiB)": f["VmHWM, a run of 3 s (MiB)"],
+            "second start, no sound device: idle 10 s (ticks)": f["idle 10 s (ticks)"]}
 
 
 def scenario_merge(ctx):
     with Run(ctx, ctx.gamebox_argv("--scene", "Compound")) as r:
         r.wait_until(3.0)
-        c0 = cpu_ms(r.proc.pid)
+        c0 = r.cpu()
         r.keys(["Left", "Up", "Right", "Down", "Left", "Up", "Right", "Down", "Left", "Up"], 0.5)
         time.sleep(0.5)
-        return {"CPU per sliding-merge move (ms)": (cpu_ms(r.proc.pid) - c0) / 10}
+        return {"CPU per sliding-merge move (ms)": (r.cpu() - c0) / 10}
+
+
+def window_mapper(r, design_w=750, design_h=1334):
+    """Canvas pixels -> window pixels, for a canvas letterboxed into the window."""
+    env = dict(os.environ, DISPLAY=r.ctx.display)
+    geo = subprocess.check_output(["xdotool", "getwindowgeometry", "--shell", r.window], env=env,
+                                  text=True)
+    g = dict(line.split("=", 1) for line in geo.split())
+    w, h = int(g["WIDTH"]), int(g["HEIGHT"])
+    scale = min(w / design_w, h / design_h)
+    ox, oy = (w - design_w * scale) / 2, (h - design_h * scale) / 2
+    return lambda x, y: [str(round(ox + x * scale)), str(round(oy + y * scale))]
 
 
 def scenario_block_drop(ctx):
@@ -166,53 +234,64 @@ def scenario_block_drop(ctx):
     argv = [ctx.gamebox, "--data-dir", d, "--quit-after", "60", "--scene", "Startup"]
     with Run(ctx, argv) as r:
         r.wait_until(3.5)
-        env = dict(os.environ, DISPLAY=ctx.display)
-        geo = subprocess.check_output(["xdotool", "getwindowgeometry", "--shell", r.window],
-                                      env=env, text=True)
-        g = dict(line.split("=", 1) for line in geo.split())
-        w, h = int(g["WIDTH"]), int(g["HEIGHT"])
-        scale = min(w / 750, h / 1334)
-        ox, oy = (w - 750 * scale) / 2, (h - 1334 * scale) / 2
-
-        def at(x, y):  # canvas pixels -> window pixels
-            return [str(round(ox + x * scale)), str(round(oy + y * scale))]
-
-        c0 = cpu_ms(r.proc.pid)
-        xdo = ["xdotool"]
-        subprocess.call(xdo + ["mousemove", "--window", r.window] + at(120, 1126) +
-                        ["mousedown", "1"], env=env)
+        at = window_mapper(r)
+        c0 = r.cpu()
+        r.xdo("mousemove", "--window", r.window, *at(120, 1126), "mousedown", "1")
         for x, y in ((100, 1120), (80, 1114), (68, 1110)):
             time.sleep(0.05)
-            subprocess.call(xdo + ["mousemove", "--window", r.window] + at(x, y), env=env)
+            r.xdo("mousemove", "--window", r.window, *at(x, y))
         time.sleep(0.05)
-        subprocess.call(xdo + ["mouseup", "1"], env=env)
+        r.xdo("mouseup", "1")
         time.sleep(2.5)
-        return {"CPU per block drop with a line clear (ms)": cpu_ms(r.proc.pid) - c0}
+        return {"CPU per block drop with a line clear (ms)": r.cpu() - c0}
 
 
 def scenario_tutorial(ctx):
     with Run(ctx, ctx.gamebox_argv("--scene", "Startup")) as r:
         r.wait_until(3.0)
-        c0 = cpu_ms(r.proc.pid)
+        c0 = r.cpu()
         time.sleep(5.0)
-        return {"block tutorial hand (cores)": (cpu_ms(r.proc.pid) - c0) / 5000.0}
+        return {"block tutorial hand (cores)": (r.cpu() - c0) / 5000.0}
 
 
-def scenario_headless(ctx, which, n=30):
-    """Whole-process wall time of a start that draws one frame and ends: gamebox headless on a
-    fresh data folder, or the floor on SDL's dummy video driver (its least possible start)."""
+def timed_starts(argv, env, n):
     walls = []
     for _ in range(n):
-        if which == "floor":
-            argv = [ctx.floor, "0"]
-            env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        else:
-            argv = [ctx.gamebox, "--headless", "--data-dir", ctx.data_dir(), "--quit-after", "0"]
-            env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         t = time.monotonic()
-        subprocess.call(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        subprocess.call(argv(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env())
         walls.append((time.monotonic() - t) * 1000)
-    return {"walls": walls}
+    return walls
+
+
+def scenario_headless(ctx, which, n=10):
+    """Whole-process wall times of headless starts that draw the first frame and end: gamebox on
+    a fresh data folder, with the picture cache an earlier start filled (warm) or an empty one
+    (cold, a first start on a fresh machine); the floor on SDL's dummy video driver drawing one
+    canvas-sized picture with the software renderer (the least such a start can do)."""
+    if which == "floor":
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        return timed_starts(lambda: [ctx.floor, "0", "headless"], lambda: env, n)
+    base = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    if which == "warm":
+        if not getattr(ctx, "warm_cache", {}).get(ctx.gamebox):
+            ctx.warm_cache = getattr(ctx, "warm_cache", {})
+            ctx.warm_cache[ctx.gamebox] = ctx.fresh_dir("cache")
+            subprocess.call([ctx.gamebox, "--headless", "--data-dir", ctx.data_dir(),
+                             "--quit-after", "0"], env=dict(base, GAMEBOX_CACHE_DIR=ctx.warm_cache[
+                                 ctx.gamebox]), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+        cache = ctx.warm_cache[ctx.gamebox]
+        env = lambda: dict(base, GAMEBOX_CACHE_DIR=cache)
+    else:
+        env = lambda: dict(base, GAMEBOX_CACHE_DIR=ctx.fresh_dir("cache"))
+    return timed_starts(
+        lambda: [ctx.gamebox, "--headless", "--data-dir", ctx.data_dir(), "--quit-after", "0"], env,
+        n)
+
+
+FLOORS = ("software floor", "GL floor")
+HEADLESS = {"floor": "headless start (ms)", "warm": "headless start, warm picture cache (ms)",
+            "cold": "headless start, cold: empty data folder and picture cache (ms)"}
 
 
 def main():
@@ -220,7 +299,7 @@ def main():
     ap.add_argument("gamebox", nargs="*",
                     default=[os.path.join(HERE, "..", "..", "build", "gamebox")])
     ap.add_argument("--reps", type=int, default=7)
-    ap.add_argument("--only", default="start,merge,drop,tutorial,headless")
+    ap.add_argument("--only", default="start,second,merge,drop,tutorial,headless")
     ap.add_argument("--fixture", default=None,
                     help="bench_block_fixture (default: beside gamebox, in bench/window)")
     args = ap.parse_args()
@@ -233,72 +312,102 @@ def main():
     xvfb, display = start_xvfb()
     binaries = [os.path.abspath(g) for g in args.gamebox]
     ctx = Context(binaries[0], probe, floor, display, work)
-    ctx.fixture = args.fixture or os.path.join(os.path.dirname(binaries[0]), "bench", "window",
-                                               "bench_block_fixture")
-    results = {b: {} for b in binaries}
-    results["floor"] = {}
+    results = {who: {} for who in binaries + list(FLOORS)}
 
     def add(who, figures):
         for k, v in figures.items():
             results[who].setdefault(k, []).append(v)
 
+    def each_binary(scenario):
+        for b in binaries:
+            ctx.gamebox = b
+            ctx.fixture = args.fixture or os.path.join(os.path.dirname(b), "bench", "window",
+                                                       "bench_block_fixture")
+            add(b, scenario())
+
+    scenarios = [("second", lambda: scenario_second_start(ctx)),
+                 ("merge", lambda: scenario_merge(ctx)),
+                 ("drop", lambda: scenario_block_drop(ctx)),
+                 ("tutorial", lambda: scenario_tutorial(ctx))]
     try:
         for rep in range(args.reps):
             print(f"run {rep + 1}/{args.reps}", file=sys.stderr)
             if "start" in only:
-                add("floor", scenario_start(ctx, "floor"))
-            for b in binaries:
-                ctx.gamebox = b
-                if "start" in only:
-                    add(b, scenario_start(ctx, "gamebox"))
-                if "merge" in only:
-                    add(b, scenario_merge(ctx))
-                if "drop" in only:
-                    add(b, scenario_block_drop(ctx))
-                if "tutorial" in only:
-                    add(b, scenario_tutorial(ctx))
+                for f in FLOORS:
+                    add(f, scenario_start(ctx, f))
+                each_binary(lambda: scenario_start(ctx, "gamebox"))
+            for name, scenario in scenarios:
+                if name in only:
+                    each_binary(scenario)
         if "headless" in only:
             for _ in range(3):  # interleaved in rounds of ten
-                add("floor", {"headless start walls": scenario_headless(ctx, "floor", 10)["walls"]})
-                for b in binaries:
-                    ctx.gamebox = b
-                    add(b, {"headless start walls":
-                            scenario_headless(ctx, "gamebox", 10)["walls"]})
+                add("software floor", {HEADLESS["floor"]: scenario_headless(ctx, "floor")})
+                for kind in ("warm", "cold"):
+                    each_binary(lambda: {HEADLESS[kind]: scenario_headless(ctx, kind)})
     finally:
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
+    print_table(args.reps, binaries, results)
 
-    for b in binaries + ["floor"]:
-        walls = [w for chunk in results[b].pop("headless start walls", []) for w in chunk]
-        if walls:
-            med = statistics.median(walls)
-            results[b]["headless start (ms)"] = [med]
-            results[b]["headless starts over 1.5 x median (of 30)"] = [
-                sum(1 for w in walls if w > 1.5 * med)]
 
-    print(f"\n{args.reps} interleaved runs, medians; floor = bench/window/floor.c\n")
+def fold_headless(results, who):
+    """Thirty wall times into their median and the count of slow ones."""
+    for k in list(results[who]):
+        if not k.startswith("headless start"):
+            continue
+        walls = [w for chunk in results[who].pop(k) for w in chunk]
+        med = statistics.median(walls)
+        results[who][k] = [med]
+        results[who][k.replace(" (ms)", ": over 1.5 x median (of 30)")] = [
+            sum(1 for w in walls if w > 1.5 * med)]
+
+
+def reference_for(k, results):
+    """The figure a row is measured against: the software floor's same figure, the headless
+    floor for headless starts; None where there is none."""
+    floor = results["software floor"]
+    if k in floor:
+        return statistics.median(floor[k])
+    if k.startswith("headless start") and "(ms)" in k and HEADLESS["floor"] in floor:
+        return statistics.median(floor[HEADLESS["floor"]])
+    prefix = "second start, no sound device: "
+    if k.startswith(prefix):
+        plain = k.replace(prefix, "").replace("start CPU (ms)", "start CPU, a run of 3 s (ms)")
+        plain = plain.replace("VmHWM (MiB)", "VmHWM, a run of 3 s (MiB)")
+        if plain in floor:
+            return statistics.median(floor[plain])
+    return None
+
+
+def print_table(reps, binaries, results):
+    for who in binaries + ["software floor"]:
+        fold_headless(results, who)
+    print(f"\n{reps} interleaved runs, medians; floors = bench/window/floor.c; ratios are to the "
+          "software floor\n")
     for n, b in enumerate(binaries):
         print(f"[{n + 1}] {b}")
     print()
     heads = " | ".join(f"[{n + 1}]" for n in range(len(binaries)))
-    print(f"| figure | {heads} | floor | ratio to floor |")
-    print("|---|" + "---|" * len(binaries) + "---|---|")
-    for k in results[binaries[0]]:
+    print(f"| figure | {heads} | software floor | GL floor | ratio |")
+    print("|---|" + "---|" * len(binaries) + "---|---|---|")
+    rows = []
+    for b in binaries:
+        rows += [k for k in results[b] if k not in rows]
+    for k in rows:
         row = [statistics.median(results[b].get(k, [float("nan")])) for b in binaries]
-        f = results["floor"].get(k)
-        fm = statistics.median(f) if f else None
-        if fm is None:
-            ratio, floor_text = "-", "-"
+        ref = reference_for(k, results)
+        gl = results["GL floor"].get(k)
+        gl_text = f"{statistics.median(gl):.3g}" if gl else "-"
+        if ref is None or "(of " in k:
+            ratio = "-"
         elif "MiB" in k:
-            ratio, floor_text = " / ".join(f"{g - fm:+.1f} MiB" for g in row), f"{fm:.3g}"
-        elif "(of " in k:  # a count of slow starts: compared as it stands
-            ratio, floor_text = "-", f"{fm:.3g}"
+            ratio = " / ".join(f"{g - ref:+.1f} MiB" for g in row)
         else:
-            ratio = " / ".join(f"{g / fm:.2f} x" if fm else "-" for g in row)
-            floor_text = f"{fm:.3g}"
+            ratio = " / ".join(f"{g / ref:.2f} x" if ref else "-" for g in row)
+        ref_text = "-" if ref is None else f"{ref:.3g}"
         cells = " | ".join(f"{g:.3g}" for g in row)
-        print(f"| {k} | {cells} | {floor_text} | {ratio} |")
+        print(f"| {k} | {cells} | {ref_text} | {gl_text} | {ratio} |")
 
 
 if __name__ == "__main__":

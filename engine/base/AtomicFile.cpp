@@ -68,7 +68,10 @@ bool Fail(const std::filesystem::path& file, const std::string& step, const std:
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byte> bytes) {
+namespace {
+
+bool WriteAndReplace(const std::filesystem::path& file, std::span<const std::byte> bytes,
+                     bool durable) {
   std::string temp;
   int fd = CreateTemporary(file, temp);
   if (fd < 0) return Fail(file, "create temporary file", "");
@@ -80,7 +83,7 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byt
     errno = saved;
     return Fail(file, "write", temp);
   }
-  if (::fsync(fd) != 0) {
+  if (durable && ::fsync(fd) != 0) {
     int saved = errno;
     ::close(fd);
     errno = saved;
@@ -88,8 +91,19 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byt
   }
   if (::close(fd) != 0) return Fail(file, "close", temp);
   if (::rename(temp.c_str(), file.c_str()) != 0) return Fail(file, "replace", temp);
-  SyncDirectory(DirectoryOf(file));
+  if (durable) SyncDirectory(DirectoryOf(file));
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byte> bytes) {
+  return WriteAndReplace(file, bytes, true);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteAndReplace(file,
+                         std::as_bytes(std::span<const char>(bytes.data(), bytes.size())), false);
 }
 
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes) {

@@ -15,6 +15,12 @@ namespace engine {
 bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byte> bytes);
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// The same without flushing to disk, for files that can be made again (caches): readers still see
+// the old bytes or the new ones while the machine runs, but a power cut may leave an empty or cut
+// file, which such a reader must take as missing. Each flush costs milliseconds, and a first start
+// writes dozens of cache entries.
+bool WriteFileReplacing(const std::filesystem::path& file, std::string_view bytes);
+
 // nullopt when the file does not exist (silently), cannot be read or is larger than `maxBytes`
 // (with an error line).
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file,

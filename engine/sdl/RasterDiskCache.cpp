@@ -142,7 +142,7 @@ void RasterDiskCache::StoreKeyed(const std::string& key, SDL_Surface* argb) cons
   PutU32(bytes, static_cast<std::uint32_t>(key.size()));
   bytes += key;
   PutPixels(bytes, argb);
-  WriteFileAtomic(folder_ / NameFor(key), bytes);
+  WriteFileReplacing(folder_ / NameFor(key), bytes);
 }
 
 void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
@@ -153,7 +153,7 @@ void RasterDiskCache::Store(const std::filesystem::path& file, int w, int h,
   if (entry.empty()) return;
   std::string bytes(kMagic, 4);
   PutPixels(bytes, argb);
-  WriteFileAtomic(entry, bytes);
+  WriteFileReplacing(entry, bytes);
 }
 
 // Done at the first store of a run, not at start: a start whose pictures are all kept stores

@@ -100,6 +100,30 @@ bool HasDisplay() {
   return asked != nullptr && std::string(asked).find(name) != std::string::npos;
 }
 
+// Every input is a key or a pointer, never typed text, so the X input method SDL opens as video
+// starts needs no compose table: reading the locale's own (thousands of lines) was a tenth of a
+// windowed start's CPU. A table the player names is left alone. Only for the video start: the
+// environment is not written once other threads may read it.
+class EmptyComposeTable {
+ public:
+  EmptyComposeTable() : set_(!std::getenv("XCOMPOSEFILE")) {
+    if (set_) setenv("XCOMPOSEFILE", "/dev/null", 0);
+  }
+  ~EmptyComposeTable() {
+    if (set_) unsetenv("XCOMPOSEFILE");
+  }
+  EmptyComposeTable(const EmptyComposeTable&) = delete;
+  EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+ private:
+  bool set_;
+};
+
+bool StartVideo() {
+  EmptyComposeTable noCompose;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+}
+
 RendererChoice FromEnvironment() {
   const char* env = std::getenv("GAMEBOX_RENDERER");
   return env ? ParseRendererChoice(env) : RendererChoice::Auto;
@@ -144,7 +168,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (!StartVideo()) {
     LogError(std::string("cannot start video: ") + SDL_GetError());
     return nullptr;
   }

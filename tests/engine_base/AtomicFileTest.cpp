@@ -19,15 +19,19 @@ std::size_t EntriesIn(const std::filesystem::path& dir) {
   return n;
 }
 
+// The flushed write and the cache's unflushed one replace whole files the same way.
 TEST(AtomicFile, WritesReplacesAndReadsBackExactBytes) {
-  ScratchDir dir;
-  const auto file = dir / "record.bin";
-  const std::string binary("a\0b\xff\n", 5);
-  for (const std::string& bytes : {std::string("first"), binary, std::string()}) {
-    ASSERT_TRUE(engine::WriteFileAtomic(file, bytes));
-    EXPECT_EQ(engine::ReadFileBytes(file), bytes);
+  using Writer = bool (*)(const std::filesystem::path&, std::string_view);
+  for (Writer write : {Writer{engine::WriteFileAtomic}, Writer{engine::WriteFileReplacing}}) {
+    ScratchDir dir;
+    const auto file = dir / "record.bin";
+    const std::string binary("a\0b\xff\n", 5);
+    for (const std::string& bytes : {std::string("first"), binary, std::string()}) {
+      ASSERT_TRUE(write(file, bytes));
+      EXPECT_EQ(engine::ReadFileBytes(file), bytes);
+    }
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u) << "no temporary file is left behind";
   }
-  EXPECT_EQ(EntriesIn(dir.Path()), 1u) << "no temporary file is left behind";
 }
 
 TEST(AtomicFile, FailedReplaceKeepsTheOldContentAndCleansUp) {
