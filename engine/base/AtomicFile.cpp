@@ -102,8 +102,8 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byt
 }
 
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view bytes) {
-  return WriteAndReplace(file,
-                         std::as_bytes(std::span<const char>(bytes.data(), bytes.size())), false);
+  return WriteAndReplace(file, std::as_bytes(std::span<const char>(bytes.data(), bytes.size())),
+                         false);
 }
 
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/device/SoundOutputs.h"
 #include "engine/sdl/LazyLibrary.h"
 
 namespace engine {
@@ -252,6 +253,10 @@ class MixerAudio final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerAudio() {
+  if (!MayHaveSoundOutput(ThisMachinesSoundPlaces())) {
+    LogInfo("no sound device or sound server here, sounds are off");
+    return nullptr;
+  }
   if (const std::string& why = LoadMixer(); !why.empty()) {
     LogInfo("no sound mixer, sounds are off: " + why);
     return nullptr;
