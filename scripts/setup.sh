@@ -8,6 +8,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libfontconfig-dev libharfbuzz-dev libfreetype-dev libicu-dev
   nlohmann-json3-dev libcli11-dev libbullet-dev
+  # the sound tool encodes the music as Ogg Vorbis
+  libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
   # the fonts the browser build carries are cut down with pyftsubset

@@ -1,11 +1,14 @@
 #pragma once
 // Process-wide log: information and error lines to stderr and, once a file is set, to a log file.
 // Tests attach a sink to see what was written.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/RotatingFile.h"
 
 namespace engine {
 
@@ -21,8 +24,9 @@ inline void LogError(std::string_view text) {
   Log(LogLevel::Error, text);
 }
 
-// Appends to `file` from now on (the directory is created). An empty path stops file logging.
-void SetLogFile(const std::filesystem::path& file);
+// Appends to `file` from now on (the directory is created); past `capBytes` the file becomes
+// "<file>.1" and a new one starts. An empty path stops file logging.
+void SetLogFile(const std::filesystem::path& file, std::uintmax_t capBytes = kLogFileCapBytes);
 // Off by default in tests that want a quiet stderr.
 void SetLogToStderr(bool enabled);
 

@@ -75,6 +75,15 @@ std::optional<FontFace> MatchFamily(const char* family, const char* fcLang, bool
   return face;
 }
 
+// The package only recommends the CJK fonts, so a machine may lack a language's own face: the
+// log says which face shows its texts instead, and where the missing one comes from.
+void LogStandIn(const LanguageFonts& lang, const FontFace& standIn) {
+  const std::string wanted = lang.primaryFamily;
+  const char* package = wanted.starts_with("Noto Sans CJK") ? "fonts-noto-cjk" : "fonts-noto-core";
+  LogInfo("font \"" + wanted + "\" for language " + lang.code +
+          " is not installed (Debian: " + package + "); \"" + standIn.family + "\" stands in");
+}
+
 std::vector<FontFace> BuildChain(const LanguageFonts& lang, bool bold) {
   std::vector<FontFace> chain;
   for (std::string_view name : FontFamiliesForLanguage(lang.code)) {
@@ -86,7 +95,11 @@ std::vector<FontFace> BuildChain(const LanguageFonts& lang, bool bold) {
     for (const auto& f : chain) seen = seen || f == *face;
     if (!seen) chain.push_back(*face);
   }
-  if (chain.empty()) LogError(std::string("no font found for language ") + lang.code);
+  if (chain.empty()) {
+    LogError(std::string("no font found for language ") + lang.code);
+  } else if (!bold && chain.front().family != lang.primaryFamily) {
+    LogStandIn(lang, chain.front());
+  }
   return chain;
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/LogDebug.h"
+#include "engine/base/RotatingFile.h"
 
 namespace gb {
 
@@ -20,7 +21,8 @@ std::string Flatten(std::string_view text) {
 
 }  // namespace
 
-AnalyticsLog::AnalyticsLog(std::filesystem::path file) : file_(std::move(file)) {}
+AnalyticsLog::AnalyticsLog(std::filesystem::path file, std::uintmax_t capBytes)
+    : file_(std::move(file)), capBytes_(capBytes) {}
 
 bool AnalyticsLog::Append(std::string_view when, std::string_view method,
                           const std::vector<std::string>& args) {
@@ -31,6 +33,7 @@ bool AnalyticsLog::Append(std::string_view when, std::string_view method,
 
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
+  engine::MakeRoomToAppend(file_, line.size(), capBytes_);
   std::ofstream out(file_, std::ios::app | std::ios::binary);
   out << line;
   out.flush();

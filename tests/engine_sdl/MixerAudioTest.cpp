@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -84,6 +85,30 @@ TEST(MixerAudio, TheDeviceThreadRestsWhileNothingSoundsAndWakesForAPlay) {
   tone.reset();   // freed while the device rests
   audio.reset();  // and closed: neither may wait for the resting thread
   std::filesystem::remove(file);
+}
+
+// The music ships as Ogg Vorbis: SDL_mixer streams every track the build made, at the length it
+// was rendered (the listing's), so a loop restarts where the music ends and not after a gap.
+TEST(MixerAudio, StreamsTheGeneratedMusicAtItsRenderedLength) {
+  engine::SetLogToStderr(false);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::filesystem::path store = std::filesystem::path(GB_BINARY_DIR) / "assets/BuildOut";
+  std::ifstream in(store / "Common/Data/sounds.json");
+  ASSERT_TRUE(in) << "no sound listing in " << store;
+  auto audio = engine::OpenMixerAudio();
+  ASSERT_NE(audio, nullptr);
+  int tracks = 0;
+  for (const auto& sound : nlohmann::json::parse(in)) {
+    if (sound.at("kind") != "music") continue;
+    const std::string file = sound.at("file");
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(file.ends_with(".ogg"));
+    auto track = audio->LoadStream((store / file).string());
+    ASSERT_NE(track, nullptr);
+    EXPECT_NEAR(track->Length(), sound.at("seconds").get<double>(), 0.001);
+    ++tracks;
+  }
+  EXPECT_EQ(tracks, 6);
 }
 
 }  // namespace

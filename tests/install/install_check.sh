@@ -15,7 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 case "$phase" in
   install)
     rm -rf "$dir"
-    cmake --install "$build" --prefix "$dir"
+    cmake --install "$build" --prefix "$dir" --strip
+    [[ "$(file -b "$dir/bin/gamebox")" == *", stripped"* ]] || fail "the installed program is not stripped"
     # The icon in the theme: the SVG, and each PNG at the size its folder names.
     icons="$dir/share/icons/hicolor"
     [ -s "$icons/scalable/apps/"*.svg ] || fail "no scalable icon"
@@ -79,6 +80,10 @@ case "$phase" in
     recommends=$(dpkg-deb -f "$deb" Recommends)
     [[ "$recommends" == *fonts-noto-cjk* && "$recommends" == *xdg-utils* ]] ||
       fail "Recommends is \"$recommends\""
+    # Music as Ogg Vorbis and a stripped program: under 12 MB installed (PCM music made it 19).
+    size=$(dpkg-deb -f "$deb" Installed-Size)
+    echo "Installed-Size: $size KiB"
+    [ "$size" -lt 12000 ] || fail "the package takes $size KiB installed"
     contents=$(dpkg-deb -c "$deb")
     [[ "$contents" == *" ./usr/games/gamebox"$'\n'* ]] || fail "no /usr/games/gamebox in the package"
     [[ "$contents" != *" ./usr/bin/"* ]] || fail "the package has a /usr/bin"

@@ -10,6 +10,7 @@
 #include "BridgeFixture.h"
 #include "engine/base/DataDir.h"
 #include "persistence/CookieDefs.h"
+#include "platform/host/AnalyticsLog.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/DesktopHostUi.h"
 #include "platform/host/MakeHost.h"
@@ -185,6 +186,18 @@ TEST_F(Desktop, CountersAndGameStartAndEndAreAppendedToTheAnalyticsLog) {
     EXPECT_TRUE(lines[i].ends_with(tails[i])) << lines[i];
     EXPECT_EQ(lines[i].find('\t'), 19u) << "a date and time first: " << lines[i];
   }
+}
+
+TEST_F(Desktop, AnAnalyticsLogPastItsCapStartsAnewAndKeepsOneOlderFile) {
+  const auto file = Dir() / "capped-analytics.log";
+  gb::AnalyticsLog log(file, 200);
+  for (int n = 0; n < 30; ++n) ASSERT_TRUE(log.Append("2027-01-05 06:00:00", "BuyPoint", {"x"}));
+  EXPECT_LE(std::filesystem::file_size(file), 200u);
+  EXPECT_LE(std::filesystem::file_size(engine::OlderGeneration(file)), 200u);
+  std::ifstream in(file);
+  std::string first;
+  ASSERT_TRUE(std::getline(in, first));
+  EXPECT_EQ(first, "2027-01-05 06:00:00\tBuyPoint\tx");
 }
 
 TEST_F(Desktop, RankShowsThisPlayersBestScoresPerGame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -65,6 +66,21 @@ TEST(GeneratedSounds, MusicLoopsWithoutAJumpOrAGap) {
     ASSERT_GT(s.size(), window * 2);
     const int loopJump = std::abs(s.front() - s.back());
     EXPECT_LE(loopJump, test::TypicalLargeStep(s));
+    // What the player hears is the decoded file, as long as what was rendered, and its coding
+    // error right at the loop point no larger than in the music around it: a click there, or a
+    // fade in or out that the encoder added, would be.
+    const Signal rendered = entry.recipe();
+    ASSERT_EQ(rendered.size(), s.size()) << "a gap or a cut at the loop point";
+    auto errorRms = [&](std::size_t reach) {
+      double sum = 0;
+      for (std::size_t k = s.size() - reach; k < s.size() + reach; ++k) {
+        const std::size_t i = k % s.size();
+        const double error = s[i] - rendered[i] * 32767.0;
+        sum += error * error;
+      }
+      return std::sqrt(sum / static_cast<double>(2 * reach));
+    };
+    EXPECT_LE(errorRms(64), 2.0 * errorRms(4096));
     const double head = test::Rms(s, 0, window);
     const double tail = test::Rms(s, s.size() - window, s.size());
     EXPECT_GT(tail, kNearSilence) << "the loop fades out before it restarts";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "tools/sfx/lib/catalogue/OggVorbisFile.h"
 #include "tools/sfx/lib/catalogue/SoundLibraryWriter.h"
 
 namespace gb::sfx::test {
@@ -23,7 +24,9 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 }
 
 std::optional<PcmClip> LoadGenerated(const SoundEntry& entry) {
-  const auto bytes = ReadBytes(SoundFilePath(GeneratedRoot(), entry));
+  const auto path = SoundFilePath(GeneratedRoot(), entry);
+  const auto bytes = ReadBytes(path);
+  if (path.extension() == ".ogg") return DecodeOggVorbis(bytes, nullptr);
   return DecodeWav(bytes, nullptr);
 }
 

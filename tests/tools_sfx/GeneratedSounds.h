@@ -12,6 +12,7 @@ namespace gb::sfx::test {
 
 std::filesystem::path GeneratedRoot();
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+// Decoded from the file the build wrote (Ogg Vorbis for music, WAV for effects).
 std::optional<PcmClip> LoadGenerated(const SoundEntry& entry);
 
 double Rms(const std::vector<std::int16_t>& samples, std::size_t begin, std::size_t end);

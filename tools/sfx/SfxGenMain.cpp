@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: sfxgen <outdir>\n"
-                 "Writes <outdir>/BuildOut/<Module>/Sounds/<name>.wav for every sound and the\n"
-                 "listing <outdir>/BuildOut/Common/Data/sounds.json.\n";
+                 "Writes <outdir>/BuildOut/<Module>/Sounds/<name>.ogg for music, <name>.wav for\n"
+                 "effects, and the listing <outdir>/BuildOut/Common/Data/sounds.json.\n";
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/sfx/lib/catalogue/OggVorbisFile.h"
 #include "tools/sfx/lib/catalogue/WavFile.h"
 
 namespace gb::sfx {
@@ -43,10 +44,31 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
   return true;
 }
 
+// A sound that changed format leaves no file of the old one behind, which the resource store
+// would otherwise still find (and install).
+void RemoveOtherFormats(const std::filesystem::path& written) {
+  for (const char* ending : {".wav", ".ogg"}) {
+    if (written.extension() == ending) continue;
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(written).replace_extension(ending), ec);
+  }
+}
+
+// Music streams while it plays, so it is compressed; effects are decoded whole when a game
+// preloads them, and stay PCM, which costs nothing to decode.
+std::vector<std::uint8_t> Encode(const SoundEntry& entry, const Signal& signal) {
+  return entry.kind == SoundKind::Music ? EncodeOggVorbis(signal) : EncodeWav(signal);
+}
+
 }  // namespace
 
+std::filesystem::path SoundFileInStore(const SoundEntry& entry) {
+  return std::filesystem::path(entry.module) / "Sounds" /
+         (entry.name + (entry.kind == SoundKind::Music ? ".ogg" : ".wav"));
+}
+
 std::filesystem::path SoundFilePath(const std::filesystem::path& root, const SoundEntry& entry) {
-  return root / "BuildOut" / entry.module / "Sounds" / (entry.name + ".wav");
+  return root / "BuildOut" / SoundFileInStore(entry);
 }
 
 std::filesystem::path SoundListingPath(const std::filesystem::path& root) {
@@ -54,7 +76,7 @@ std::filesystem::path SoundListingPath(const std::filesystem::path& root) {
 }
 
 std::vector<std::uint8_t> RenderSoundFile(const SoundEntry& entry) {
-  return EncodeWav(entry.recipe());
+  return Encode(entry, entry.recipe());
 }
 
 std::vector<SoundLibraryWriter::Rendered> SoundLibraryWriter::RenderAll(
@@ -94,13 +116,16 @@ bool SoundLibraryWriter::WriteAll(std::span<const SoundEntry> entries, std::ostr
       ok = false;
       continue;
     }
-    if (!WriteFileAtomically(SoundFilePath(root_, entry), EncodeWav(rendered[i].signal), log)) {
+    const std::filesystem::path file = SoundFilePath(root_, entry);
+    if (!WriteFileAtomically(file, Encode(entry, rendered[i].signal), log)) {
       ok = false;
       continue;
     }
+    RemoveOtherFormats(file);
     listing.push_back({{"name", entry.name},
                        {"module", entry.module},
                        {"kind", SoundKindName(entry.kind)},
+                       {"file", SoundFileInStore(entry).generic_string()},
                        {"seconds", SamplesToSeconds(rendered[i].signal.size())}});
   }
   return WriteListing(listing.dump(2) + "\n", log) && ok;

@@ -1,6 +1,7 @@
 #pragma once
-// Renders the catalogue into a resource tree: <root>/BuildOut/<Module>/Sounds/<name>.wav for every
-// sound, and the listing <root>/BuildOut/Common/Data/sounds.json (name, module, kind, seconds).
+// Renders the catalogue into a resource tree: <root>/BuildOut/<Module>/Sounds/<name>.ogg for music
+// and <name>.wav for effects, and the listing <root>/BuildOut/Common/Data/sounds.json (name,
+// module, kind, file inside BuildOut, seconds).
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -12,10 +13,12 @@
 
 namespace gb::sfx {
 
+// "<Module>/Sounds/<name>.ogg" (music) or ".wav" (effects), inside BuildOut.
+std::filesystem::path SoundFileInStore(const SoundEntry& entry);
 std::filesystem::path SoundFilePath(const std::filesystem::path& root, const SoundEntry& entry);
 std::filesystem::path SoundListingPath(const std::filesystem::path& root);
 
-// The bytes of the sound's WAV file, exactly as written.
+// The bytes of the sound's file, exactly as written.
 std::vector<std::uint8_t> RenderSoundFile(const SoundEntry& entry);
 
 class SoundLibraryWriter {

@@ -1,5 +1,5 @@
 #pragma once
-// 16-bit PCM WAV, the format the audio backend loads without any codec. Decoding is strict about
+// 16-bit PCM WAV, the format the audio backend loads without any codec (the effects). Decoding is strict about
 // the header and tolerant of extra chunks, so a damaged file is reported instead of misread.
 #include <cstdint>
 #include <optional>
