@@ -65,6 +65,32 @@ TEST_F(KlotskiGuide, TouchingTheGuideTileAgainDuringItsSlideDoesNothing) {
   EXPECT_EQ(m.GetTouchPoint(), 11);
 }
 
+// Keys finish the guide as touches do: the second step's tile stands three cells from the hole,
+// and the key in its direction slides its whole run. Other keys do nothing.
+TEST_F(KlotskiGuide, KeysFinishTheGuide) {
+  Prepare(false);
+  KlotskiManager& m = Open();
+  const struct {
+    MoveDirection wrong, right;
+    const char* after;
+  } steps[] = {
+      {MoveDirection::Left, MoveDirection::Right, "1 2 _ 4 / 5 6 3 8 / 9 10 7 12 / 13 14 11 15"},
+      {MoveDirection::Down, MoveDirection::Up, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 _ 15"},
+      {MoveDirection::Right, MoveDirection::Left, kSolved4},
+  };
+  for (const auto& s : steps) {
+    const std::string before = Now();
+    m.KeyMove(s.wrong);
+    Frames(0.15);
+    EXPECT_EQ(Now(), before);
+    m.KeyMove(s.right);
+    Frames(0.15);
+    EXPECT_EQ(Now(), s.after);
+  }
+  EXPECT_EQ(store.GetString("KlotskiGuide"), "1");
+  EXPECT_EQ(m.GetGameState(), GameState::End);
+}
+
 TEST_F(KlotskiGuide, ButtonsAreRefusedUntilTheGuideIsDone) {
   Prepare(false);
   KlotskiManager& m = Open();
@@ -175,14 +201,32 @@ TEST_F(KlotskiPlay, KeysMoveTheTileBesideTheHoleIntoItAndWaitForASlide) {
   m.KeyMove(MoveDirection::Down);  // nothing above the hole: no move
   Frames(0.15);
   EXPECT_EQ(Now(), "1 _ 3 / 4 2 8 / 6 5 7");
-  // Three keys at once: two wait for the slide, the third is dropped.
+  // Keys pressed during a slide wait for it, in order; one that moves nothing is passed over.
   m.KeyMove(MoveDirection::Up);
   m.KeyMove(MoveDirection::Left);
   m.KeyMove(MoveDirection::Left);
   m.KeyMove(MoveDirection::Down);
-  EXPECT_EQ(m.QueuedKeys(), 2u);
+  EXPECT_EQ(m.QueuedKeys(), 3u);
   Frames(0.5);
-  EXPECT_EQ(Now(), "1 2 3 / 4 8 _ / 6 5 7");
+  EXPECT_EQ(Now(), "1 2 _ / 4 8 3 / 6 5 7");
+}
+
+// A held key's auto-repeat: seven keys 33 ms apart, each slide 0.1 s, make seven moves.
+TEST_F(KlotskiPlay, AHeldKeysRepeatsAreAllPlayed) {
+  std::string picture = "1 2 3 4 5 6 7 _";
+  for (int r = 1, v = 8; r < 8; ++r) {
+    picture += " /";
+    for (int c = 0; c < 8; ++c) picture += " " + std::to_string(v++);
+  }
+  picture.replace(picture.size() - 5, 5, "63 62");  // a board that can be solved
+  KlotskiManager& m = Continue(8, picture, 0);
+  for (int i = 0; i < 7; ++i) {
+    m.KeyMove(MoveDirection::Right);
+    Frames(0.033);
+  }
+  Frames(1.0);
+  EXPECT_EQ(m.Moves(), 7);
+  EXPECT_EQ(Now().substr(0, 16), "_ 1 2 3 4 5 6 7 ");
 }
 
 TEST_F(KlotskiPlay, TheClockSavesOncePerSecondAndOnEveryMoveNotEveryFrame) {

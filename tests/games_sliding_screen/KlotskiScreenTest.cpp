@@ -72,6 +72,9 @@ TEST_F(KlotskiScreenTest, TheGuideLeadsThroughThreeTouchesToTheSuccessPanel) {
   TouchTile(8);  // beside the hole, but not the guide's tile
   Frames(0.2);
   EXPECT_EQ(Manager().Moves(), 0);
+  Key("Escape");  // refused as the home button is
+  Frames(0.2);
+  EXPECT_EQ(services.Count("home"), 0);
   for (int point : {4, 11, 15}) {
     TouchTile(point);
     Frames(0.2);
@@ -85,6 +88,8 @@ TEST_F(KlotskiScreenTest, TheGuideLeadsThroughThreeTouchesToTheSuccessPanel) {
   EXPECT_FALSE(Pop("KlotskiSuccessPanel")->Find("Panel/NewImage")->IsActiveSelf());
   EXPECT_EQ(Cookie::GetString("KlotskiGuide"), "1");
   EXPECT_EQ(Cookie::GetString("KlotskiTime4"), "0");
+  // The guide's time is no best: the panel says there is none, as the size panel then does.
+  EXPECT_EQ(Text("Klotski/PopLayer/KlotskiSuccessPanel/Panel/BestTxt"), "--:--");
   EXPECT_TRUE(Node("Klotski/Top/BtnHome")->Get<engine::Button>()->Interactable());
 }
 

@@ -29,7 +29,9 @@ struct KlotskiDefs {
 
   static constexpr double SlideSeconds = 0.1;   // a tile sliding one cell; gates the guide
   static constexpr double EffectSeconds = 2.0;  // start and success effects
-  static constexpr std::size_t MaxQueuedKeys = 2;
+  // Keys pressed during a slide wait for it: enough for a held key's auto-repeat to cross the
+  // widest board, few enough that the tiles stop soon after the key is let go.
+  static constexpr std::size_t MaxQueuedKeys = MaxSize;
 
   static constexpr std::string_view LevelKey = "KlotskiLevel";
   static constexpr std::string_view GuideKey = "KlotskiGuide";

@@ -195,6 +195,13 @@ void KlotskiManager::KeyMove(MoveDirection md) {
       from.Col -= 1;
       break;
   }
+  if (!isCompleteGuide()) {
+    // The guide's tile may stand several cells from the hole: the key in its direction slides
+    // its whole run, as touching it does.
+    const std::optional<KlotskiCell> tile = board_.Find(GetTouchPoint());
+    if (!tile || board_.TouchDirection(tile->Row, tile->Col) != md) return;
+    from = *tile;
+  }
   if (!board_.Inside(from.Row, from.Col)) return;
   const int point = board_.At(from.Row, from.Col);
   if (!TouchAllowed(point)) return;
@@ -425,7 +432,8 @@ void KlotskiManager::ShowSuccessPanel() {
     result.IsNewRecord = true;
   }
   if (best == 0) {
-    result.BestTxt = result.TimeTxt;
+    // The first counted solve is the best; one that does not count leaves none to show.
+    result.BestTxt = counts ? result.TimeTxt : std::string(kNoBestTime);
     store_.SetString(key, counts ? FormatBestTime(TotalTime_) : "0");
   } else {
     result.BestTxt = GetTimeTxt(best, false);

@@ -43,7 +43,7 @@ class KlotskiManager {
   void OntouchStart(int point);
   void OnTouchEnd();
   // Arrow keys: the tile beside the hole on the far side of `md` slides into it (Left moves the
-  // tile right of the hole to the left). Keys pressed during a slide wait for it, two at most.
+  // tile right of the hole to the left). Keys pressed during a slide wait for it, in order.
   void KeyMove(MoveDirection md);
   void TouchBlock(int Row, int Col);
   void MoveBlock(MoveDirection md, int row, int col);

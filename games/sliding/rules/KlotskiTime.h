@@ -9,6 +9,9 @@ namespace gb {
 // with `isPost` an hour-less text gets a leading "00:". Negative or non-finite times read as 0.
 std::string GetTimeTxt(double Time, bool isPost = false);
 
+// Shown where a size has no best time yet.
+inline constexpr std::string_view kNoBestTime = "--:--";
+
 // A stored best time ("0" or absent: none yet). Text that is not a finite, non-negative number
 // reads as 0 (no record), logged once per call.
 double ParseBestTime(std::string_view key, std::string_view text);

@@ -110,7 +110,8 @@ bool KlotskiScene::CloseOwnTopWindow() {
     manager_->CloseSelectPanel();
     return true;
   }
-  return false;
+  // The guide refuses the way home, as its home button does: Escape is taken and does nothing.
+  return !manager_->isCompleteGuide();
 }
 
 // Full keyboard play: on the success panel Enter or Space restarts, on the size panel the digits

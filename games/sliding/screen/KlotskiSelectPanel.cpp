@@ -31,7 +31,7 @@ void KlotskiSelectPanel::Show(int size) {
   for (int n = KlotskiDefs::MinSize; n <= KlotskiDefs::MaxSize; ++n) {
     engine::Node& button = *BtnImage[static_cast<std::size_t>(n - KlotskiDefs::MinSize)];
     const double best = manager_->BestTime(n);
-    SetText(button, "Best", best > 0 ? GetTimeTxt(best, false) : "--:--");
+    SetText(button, "Best", best > 0 ? GetTimeTxt(best, false) : std::string(kNoBestTime));
     if (n == size && BtnSprite != nullptr) BtnSprite->SetPosition(button.Position());
   }
 }
