@@ -96,7 +96,7 @@ class BotGame {
       EXPECT_LT(std::abs(landing_.y - piece.y), 0.2f);
       ++stats.follows;
     }
-    if (wasFollowing && !m.CameraFollowing()) {
+    if (wasFollowing && !m.CameraFollowing() && !m.IsGameOver()) {
       EXPECT_EQ(m.CameraPosition(), landing_ + m.CameraRelativePosition());
     }
     // The piece's centre never gets below its smallest half extent over the ground (less a

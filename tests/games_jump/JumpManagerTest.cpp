@@ -90,17 +90,35 @@ TEST(JumpRules, ShortPressHopsOnTheSameBox) {
   EXPECT_EQ(rig.view.Count("hop 0"), 1);
 }
 
-// Where the piece comes down decides the contact; each ends the game but the clean one.
+// A piece that comes down standing on the next box has landed, even with part of its base over
+// the rim: its centre is over the top face, so it stays up. Presses of whole frames, as a player
+// makes them, near both rims.
+TEST(JumpRules, APieceLeftStandingOnTheNextBoxHasLanded) {
+  for (int frames : {14, 15, 24, 25}) {
+    SCOPED_TRACE(frames);
+    JumpRig rig;
+    rig.Hold(frames * JumpDefs::PhysicsStep);
+    rig.UntilSettled();
+    ASSERT_FALSE(rig.manager.IsGameOver()) << LandingKindName(rig.manager.LastLanding());
+    EXPECT_EQ(rig.manager.Landed(), 1);
+    rig.Frames(2);
+    const Vec3 piece = rig.manager.World().PiecePosition();
+    EXPECT_NEAR(piece.y, 2 * JumpDefs::BoxHalf.y + JumpDefs::PieceHalf.y, 0.02f) << "standing";
+    EXPECT_FALSE(rig.manager.IsGameOver());
+  }
+}
+
+// Where the piece comes down decides the contact; each ends the game but a standing one.
 struct MissCase {
   const char* what;
   float overshoot;  // from the next box's centre, in units along the row
   LandingKind first;
 };
 
-TEST(JumpRules, MissesEndTheGame) {
+TEST(JumpRules, MissesEndTheGameAndTheCameraFollowsTheFall) {
   const MissCase cases[] = {
-      {"base over the far edge", 0.75f, LandingKind::Miss},
-      {"base over the near edge", -0.75f, LandingKind::Miss},
+      {"centre over the far edge", 0.9f, LandingKind::Miss},
+      {"centre over the near edge", -0.9f, LandingKind::Miss},
       {"against the side", -1.1f, LandingKind::Miss},
       {"into the gap", -1.25f, LandingKind::Ground},
       {"beyond the box", 1.6f, LandingKind::Ground},
@@ -118,11 +136,17 @@ TEST(JumpRules, MissesEndTheGame) {
     rig.Frames(3);
     EXPECT_EQ(rig.manager.GameOvers(), 1);
     EXPECT_EQ(rig.view.Count("over"), 1);
-    EXPECT_GT(rig.manager.World().PiecePosition().y, 0.0f);
+    const Vec3 piece = rig.manager.World().PiecePosition();
+    EXPECT_GT(piece.y, 0.0f);
+    EXPECT_LT(piece.y, 2 * JumpDefs::BoxHalf.y + JumpDefs::PieceHalf.y - 0.1f) << "it fell";
+    // The camera went after it, to where it lies.
+    const Vec3 aim = rig.manager.CameraPosition() - rig.manager.CameraRelativePosition();
+    EXPECT_NEAR(aim.x, piece.x, 0.05f);
+    EXPECT_NEAR(aim.y, piece.y, 0.05f);
   }
 }
 
-TEST(JumpRules, EdgeLandingWithTwoContactPointsIsAMiss) {
+TEST(JumpRules, ABaseOverTheRimLandsWhileItsCentreIsOverTheFace) {
   JumpRig rig;
   const StageBox& next = rig.manager.World().Stages().back();
   // The base's corners: one pair on the top face, the other clipped at the rim by the edge.
@@ -130,16 +154,15 @@ TEST(JumpRules, EdgeLandingWithTwoContactPointsIsAMiss) {
   const float top = next.centre.y + JumpDefs::BoxHalf.y;
   contact.points.push_back({{next.centre.x + 0.3f, top, 0.1f}, {0, 1, 0}, -0.01f});
   contact.points.push_back({{next.centre.x + JumpDefs::BoxHalf.x, top, 0.1f}, {0, 1, 0}, -0.01f});
-  EXPECT_EQ(ClassifyLanding(contact, rig.manager.World(), rig.manager.CurStage()),
-            LandingKind::Miss);
-  // The same two points both well inside the face would be a clean landing.
-  contact.points[1].position.x = next.centre.x - 0.3f;
-  EXPECT_EQ(ClassifyLanding(contact, rig.manager.World(), rig.manager.CurStage()),
-            LandingKind::NextStage);
+  const auto judge = [&](float centreX) {
+    const Vec3 centre{next.centre.x + centreX, top + JumpDefs::PieceHalf.y, 0.1f};
+    return ClassifyLanding(contact, rig.manager.World(), rig.manager.CurStage(), centre);
+  };
+  EXPECT_EQ(judge(0.6f), LandingKind::NextStage);
+  EXPECT_EQ(judge(0.85f), LandingKind::Miss) << "the centre beyond the rim tips it off";
   // A tilted normal (the rim's rounded corner, a side) is not a landing.
   contact.points[1].normal = {0.2f, 0.98f, 0};
-  EXPECT_EQ(ClassifyLanding(contact, rig.manager.World(), rig.manager.CurStage()),
-            LandingKind::Miss);
+  EXPECT_EQ(judge(0.3f), LandingKind::Miss);
 }
 
 TEST(JumpRules, InputIsDisabledAfterTheReleaseAndAfterGameOver) {
@@ -183,6 +206,8 @@ TEST(JumpRules, BestCountIsKeptAndOnlyRaised) {
     ASSERT_FALSE(rig.manager.IsGameOver()) << i;
     rig.Frames(0.3);
   }
+  // Stored as soon as it is beaten: leaving through Home now keeps it.
+  EXPECT_EQ(rig.store.GetString(kJumpBestKey), "2");
   rig.Hold(2.0);
   rig.UntilSettled();
   EXPECT_EQ(rig.view.calls.back(), "over 2 best 2 new");

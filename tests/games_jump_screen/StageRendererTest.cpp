@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -58,12 +59,38 @@ TEST(StageRenderer, ABoxShowsThreeFacesInThreeShades) {
   f.boxes = {BoxAt(0, {200, 200, 200, 255})};
   std::vector<engine::ColoredVertex> out;
   r.Build(f, out);
-  ASSERT_EQ(out.size() - ground, 3u * 2u * 3u);  // three faces, two triangles each
-  std::set<std::tuple<int, int, int>> shades;
-  for (std::size_t i = ground; i < out.size(); ++i) {
-    shades.insert({out[i].color.r, out[i].color.g, out[i].color.b});
+  std::vector<engine::ColoredVertex> solid, faded;
+  for (std::size_t i = ground; i + 2 < out.size(); i += 3) {
+    const bool opaque =
+        out[i].color.a == 255 && out[i + 1].color.a == 255 && out[i + 2].color.a == 255;
+    (opaque ? solid : faded).insert((opaque ? solid : faded).end(), &out[i], &out[i + 3]);
   }
+  ASSERT_EQ(solid.size(), 3u * 2u * 3u);  // three faces, two triangles each
+  std::set<std::tuple<int, int, int>> shades;
+  for (const auto& v : solid) shades.insert({v.color.r, v.color.g, v.color.b});
   EXPECT_EQ(shades.size(), 3u);
+  // Every edge fades out within a fringe of about a pixel instead of ending in stair steps.
+  ASSERT_FALSE(faded.empty());
+  const auto nearestEdge = [&](engine::Vec2 p) {
+    float best = 1e9f;
+    for (std::size_t t = 0; t < solid.size(); t += 3) {
+      for (int k = 0; k < 3; ++k) {
+        const engine::Vec2 a = solid[t + static_cast<std::size_t>(k)].position;
+        const engine::Vec2 b = solid[t + static_cast<std::size_t>((k + 1) % 3)].position;
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float len2 = dx * dx + dy * dy;
+        const float u =
+            len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0f, 1.0f) : 0;
+        best = std::min(best, std::hypot(p.x - a.x - u * dx, p.y - a.y - u * dy));
+      }
+    }
+    return best;
+  };
+  for (const auto& v : faded) {
+    if (v.color.a == 0) {
+      EXPECT_LE(nearestEdge(v.position), StageRenderer::kFringe + 0.01f);
+    }
+  }
 }
 
 TEST(StageRenderer, ObjectsAreDrawnBackToFrontWhateverTheirOrder) {

@@ -34,11 +34,13 @@ inline constexpr Vec3 GroundHalf{1000, 0.5f, 1000};  // top at y = 0
 
 // A contact normal "points straight up" within about 2.5 degrees.
 inline constexpr float UpNormalMinY = 0.999f;
-// A point closer than this to the rim of a box's top face is on its edge.
+// A contact point this close to a box's top face is on it.
 inline constexpr float EdgeMargin = 0.02f;
 
 inline constexpr double PhysicsStep = 1.0 / 60.0;  // fixed step on the game clock
 inline constexpr double CameraFollowSeconds = 1.0;
+// After a miss the camera eases after the falling piece, catching up this long after it stops.
+inline constexpr double FallFollowSeconds = 0.6;
 inline constexpr double HeadRiseSeconds = 0.2;
 inline constexpr float HeadHeight = 1.5f;  // the head's local height when standing
 // The camera's offset from the piece's start, taken when the game starts.

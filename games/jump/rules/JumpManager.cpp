@@ -25,6 +25,7 @@ void JumpManager::Start() {
   gameOvers_ = 0;
   landed_ = 0;
   best_ = std::max(0, store_.GetStringAsInt(kJumpBestKey));
+  bestAtStart_ = best_;
   lastLanding_ = LandingKind::SameStage;
   // The camera keeps its offset from where the piece starts; every follow restores it.
   const Vec3 anchor = world_->PiecePosition();
@@ -41,8 +42,16 @@ void JumpManager::Update(double dt) {
 
 void JumpManager::StepOnce(double seconds) {
   world_->Step(seconds);
+  if (gameOver_) FollowTheFall();
   camera_.Advance(seconds);
   JudgeNewContacts();
+}
+
+void JumpManager::FollowTheFall() {
+  // A miss is seen to the end: the camera keeps the falling piece in view and settles on it once
+  // it lies still.
+  const Vec3 target = world_->PiecePosition() + cameraRelativePosition_;
+  if (!(target == camera_.Target())) camera_.MoveTo(target, JumpDefs::FallFollowSeconds);
 }
 
 void JumpManager::JudgeNewContacts() {
@@ -62,7 +71,7 @@ void JumpManager::JudgeNewContacts() {
 
 void JumpManager::OnContact(const engine::physics::Contact& contact) {
   engine::LogInfo(world_->Physics().Name(contact.other));
-  lastLanding_ = ClassifyLanding(contact, *world_, curStage_);
+  lastLanding_ = ClassifyLanding(contact, *world_, curStage_, world_->PiecePosition());
   switch (lastLanding_) {
     case LandingKind::NextStage:
       LandOn(*world_->StageOf(contact.other));
@@ -81,6 +90,11 @@ void JumpManager::OnContact(const engine::physics::Contact& contact) {
 void JumpManager::LandOn(const StageBox& box) {
   curStage_ = box;
   ++landed_;
+  // Kept as soon as it is beaten: leaving through Home mid-run has no game over to write it.
+  if (landed_ > best_) {
+    best_ = landed_;
+    store_.SetStringInt(kJumpBestKey, best_);
+  }
   SpawnStage();
   camera_.MoveTo(world_->PiecePosition() + cameraRelativePosition_, JumpDefs::CameraFollowSeconds);
   enableInput_ = true;
@@ -128,12 +142,7 @@ void JumpManager::OnGameOver() {
   engine::LogInfo("游戏结束");
   // Let go of the piece so it tips off an edge or slides down a side.
   world_->ReleasePiece();
-  const bool newBest = landed_ > best_;
-  if (newBest) {
-    best_ = landed_;
-    store_.SetStringInt(kJumpBestKey, best_);
-  }
-  view_.GameOver(landed_, best_, newBest);
+  view_.GameOver(landed_, best_, landed_ > bestAtStart_);
 }
 
 }  // namespace gb

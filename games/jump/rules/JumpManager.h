@@ -71,6 +71,7 @@ class JumpManager {
   void JudgeNewContacts();
   void OnContact(const engine::physics::Contact& contact);
   void LandOn(const StageBox& box);
+  void FollowTheFall();
 
   JumpView& view_;
   JumpStore& store_;
@@ -91,6 +92,7 @@ class JumpManager {
   int gameOvers_ = 0;
   int landed_ = 0;
   int best_ = 0;
+  int bestAtStart_ = 0;  // the best this game has to beat
   LandingKind lastLanding_ = LandingKind::SameStage;
 };
 

@@ -35,27 +35,26 @@ std::string_view LandingKindName(LandingKind kind) {
   return "?";
 }
 
-bool RestsFlatOnTop(const std::vector<engine::physics::ContactPoint>& points, const StageBox& box,
-                    Vec3 half) {
+bool StandsOnTop(const std::vector<engine::physics::ContactPoint>& points, const StageBox& box,
+                 Vec3 half, Vec3 pieceCentre) {
   if (points.empty()) return false;
   const float top = box.centre.y + half.y;
   for (const auto& p : points) {
     if (p.normal.y < JumpDefs::UpNormalMinY) return false;
     if (std::fabs(p.position.y - top) > JumpDefs::EdgeMargin) return false;
-    float x = 0, z = 0;
-    ToBoxFrame(p.position, box, x, z);
-    if (std::fabs(x) > half.x - JumpDefs::EdgeMargin) return false;
-    if (std::fabs(z) > half.z - JumpDefs::EdgeMargin) return false;
   }
-  return true;
+  // Upright, the piece stays up while its centre of mass is over the face that carries it.
+  float x = 0, z = 0;
+  ToBoxFrame(pieceCentre, box, x, z);
+  return std::fabs(x) <= half.x && std::fabs(z) <= half.z;
 }
 
 LandingKind ClassifyLanding(const engine::physics::Contact& contact, const JumpWorld& world,
-                            const StageBox& current) {
+                            const StageBox& current, Vec3 pieceCentre) {
   if (contact.other == world.Ground()) return LandingKind::Ground;
   const StageBox* box = world.StageOf(contact.other);
   if (box == nullptr || box->index < current.index) return LandingKind::Miss;
-  if (!RestsFlatOnTop(contact.points, *box, JumpDefs::BoxHalf)) return LandingKind::Miss;
+  if (!StandsOnTop(contact.points, *box, JumpDefs::BoxHalf, pieceCentre)) return LandingKind::Miss;
   return box->body == current.body ? LandingKind::SameStage : LandingKind::NextStage;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What a new contact of the piece means. The engine reports a face-on-face touch of two boxes as
-// up to four points (the corners of the touching patch); the piece has landed cleanly when its
-// whole base lies on a box's top face: every point's normal points straight up and no point lies
-// on the rim of the face (a base that sticks out over the edge is clipped there, so its points
-// sit on the rim). Anything else touching a box is a side or edge contact.
+// up to four points (the corners of the touching patch); the piece has landed when it comes down
+// flat on a box's top face (every point's normal points straight up, at the face's height) with
+// its centre over that face: it then stays standing, even with part of its base over the rim. A
+// centre beyond the rim tips it off; anything else touching a box is a side or edge contact.
 #include <string_view>
 #include <vector>
 
@@ -21,12 +21,12 @@ enum class LandingKind {
 
 std::string_view LandingKindName(LandingKind kind);
 
-// The whole base on the top face of `box` (half extents `half`).
-bool RestsFlatOnTop(const std::vector<engine::physics::ContactPoint>& points, const StageBox& box,
-                    Vec3 half);
+// The base flat on the top face of `box` (half extents `half`), the piece's centre over it.
+bool StandsOnTop(const std::vector<engine::physics::ContactPoint>& points, const StageBox& box,
+                 Vec3 half, Vec3 pieceCentre);
 
 // `other` is the body touched; `current` the box the piece stood on.
 LandingKind ClassifyLanding(const engine::physics::Contact& contact, const JumpWorld& world,
-                            const StageBox& current);
+                            const StageBox& current, Vec3 pieceCentre);
 
 }  // namespace gb

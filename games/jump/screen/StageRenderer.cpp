@@ -246,6 +246,39 @@ void StageRenderer::Emit(const Face& face, std::vector<engine::ColoredVertex>& o
     out.push_back({design[i], face.color});
     out.push_back({design[i + 1], face.color});
   }
+  if (face.color.a == 255 && !face.alwaysFacing) EmitFringe(design, n, face.color, out);
+}
+
+void StageRenderer::EmitFringe(const engine::Vec2* p, int n, engine::Color color,
+                               std::vector<engine::ColoredVertex>& out) {
+  // The face's outline fades out over about a pixel, as the 2D shapes' edges do, instead of
+  // ending in stair steps.
+  float area = 0;
+  for (int i = 0; i < n; ++i) {
+    const engine::Vec2 a = p[i], b = p[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (std::fabs(area) < 1e-3f) return;
+  const float side =
+      area > 0 ? 1.0f : -1.0f;  // outward is to the right of a counter-clockwise edge
+  engine::Color clear = color;
+  clear.a = 0;
+  auto outward = [&](engine::Vec2 a, engine::Vec2 b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len < 1e-6f) return engine::Vec2{0, 0};
+    return engine::Vec2{side * dy / len * kFringe, -side * dx / len * kFringe};
+  };
+  for (int i = 0; i < n; ++i) {
+    const engine::Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+    const engine::Vec2 o = outward(a, b);
+    const engine::Vec2 next = outward(b, c);
+    const engine::Vec2 ao{a.x + o.x, a.y + o.y}, bo{b.x + o.x, b.y + o.y};
+    out.insert(out.end(),
+               {{a, color}, {b, color}, {bo, clear}, {a, color}, {bo, clear}, {ao, clear}});
+    // The wedge at the corner between this edge's fringe and the next one's.
+    out.insert(out.end(), {{b, color}, {bo, clear}, {{b.x + next.x, b.y + next.y}, clear}});
+  }
 }
 
 }  // namespace gb

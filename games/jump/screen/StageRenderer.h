@@ -48,6 +48,8 @@ class StageRenderer {
 
   static constexpr float kFovDegrees = 38;
   static constexpr float kNear = 0.3f;
+  // How far, in design units, a face's edge fades out.
+  static constexpr float kFringe = 1.0f;
 
  private:
   struct Face {
@@ -69,6 +71,8 @@ class StageRenderer {
   void BeginObject(glm::vec3 centre);
   void EndObject();
   void Emit(const Face& face, std::vector<engine::ColoredVertex>& out) const;
+  static void EmitFringe(const engine::Vec2* outline, int n, engine::Color color,
+                         std::vector<engine::ColoredVertex>& out);
   engine::Color Shade(engine::Color base, glm::vec3 normal) const;
 
   const Mesh& box_;
