@@ -166,7 +166,7 @@ void HomeManager::OnExit() {
 }
 
 void HomeManager::Shown() {
-  view_.homeBtnAni->Play(true);
+  SlideCards(true);
   ShowLayout();
   ShowLastGame();
 }
@@ -322,7 +322,27 @@ void HomeManager::StartGame(GameType type) {
   AdManager::Inst().BuryPoint(std::string(GameTypeName(type)) + "_GameTimes");
   // The page the player chose from is the one shown on the way back.
   Cookie::SetString(CookieDefs::GamePage, std::to_string(view_.pageView->CurrentPage()));
-  view_.homeBtnAni->Play(false, std::string(SceneOf(type)));
+  SlideCards(false, std::string(SceneOf(type)));
+}
+
+void HomeManager::SlideCards(bool in, std::string scene) {
+  // Only the page on screen slides: a slot's slide is a page's width, so another page's cards
+  // would pass through this page's places. Those rest in their own page meanwhile.
+  AnimeControl& strip = *view_.homeBtnAni;
+  const auto page = static_cast<std::size_t>(view_.pageView->CurrentPage());
+  strip.m_srcObj.clear();
+  for (std::size_t p = 0; p < view_.pageSlots.size(); ++p) {
+    for (const engine::NodeHandle& handle : view_.pageSlots[p]) {
+      engine::Node* slot = handle.Get();
+      if (slot == nullptr) continue;
+      if (p == page) {
+        strip.m_srcObj.push_back(handle);
+      } else {
+        slot->SetPosition({0, slot->Position().y});
+      }
+    }
+  }
+  strip.Play(in, std::move(scene));
 }
 
 void HomeManager::OnKey(const engine::KeyEvent& key) {

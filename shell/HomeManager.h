@@ -3,6 +3,7 @@
 // shared services, shows the purse and the six games on a paged list, asks whether to continue a
 // saved game, and holds the music and sound switches.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/SharedTypes.h"
@@ -58,6 +59,8 @@ class HomeManager final : public engine::Scene {
   void ShowPage(int page);
   void ChooseGame(GameType type);
   void StartGame(GameType type);
+  // The strip slides the cards of the page on screen in or out (then opens `scene`).
+  void SlideCards(bool in, std::string scene = {});
   void KeepManagersAlive();
   void ShowSwitches();
   std::size_t openPanels_ = 0;

@@ -129,6 +129,7 @@ void BuildPages(engine::Node& root, HomeView& view, AnimeControl& strip) {
   for (int p = 0; p < kPages; ++p) {
     engine::Node& page = *pages.CreateChild("Page" + std::to_string(p));
     page.SetSize(kViewport);
+    view.pageSlots.emplace_back();
     for (int s = 0; s < kSlotsPerPage; ++s) {
       // The strip animation moves each slot to x = 0 (in) or -750 (out); the card keeps its
       // place in the grid inside the slot.
@@ -143,6 +144,7 @@ void BuildPages(engine::Node& root, HomeView& view, AnimeControl& strip) {
         BuildSoonCard(place, view);
       }
       strip.m_srcObj.push_back(slot.Handle());
+      view.pageSlots.back().push_back(slot.Handle());
     }
   }
   view.pageView = &viewport.Add<PageView>();

@@ -8,6 +8,7 @@
 
 #include "core/SharedTypes.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeHandle.h"
 
 namespace engine {
 class Button;
@@ -51,6 +52,8 @@ struct HomeView {
   std::vector<engine::Node*> pageDots;
   engine::Label* pageTip = nullptr;
   AnimeControl* homeBtnAni = nullptr;
+  // Each page's card slots, the nodes the strip slides.
+  std::vector<std::vector<engine::NodeHandle>> pageSlots;
 
   static HomeView Build(engine::Node& root);
 };

@@ -1,5 +1,7 @@
 // The game box home: what a run's first and later homes ask of the host, the continue-or-restart
 // question, markers, layouts and games whose screens are not there yet.
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "ShellFixture.h"
@@ -125,6 +127,43 @@ TEST_F(Home, EscapeDismissesTheQuestionWithoutAnswering) {
   EXPECT_EQ(gb::ShellPanel::Top(), nullptr);
   EXPECT_TRUE(gb::GameDataManager::ExistData(GameType::Compound));
   EXPECT_EQ(engine::MainScenes().CurrentName(), "Home");
+}
+
+// The cards slide in when the home opens and out when a game is chosen; only the page on screen
+// moves. The other pages' cards, a page's width away, never pass through its places.
+TEST_F(Home, OnlyThePageOnScreenSlidesItsCards) {
+  RegisterGame("PopStar");
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    Cookie::SetString(CookieDefs::GamePage, std::to_string(page));
+    gb::Util::IsShowSplash = true;  // back from a game: the page it was chosen from
+    Open("Home");
+    const auto checkOtherPages = [&](const char* when) {
+      const engine::Node* pages = Root().FindDeep("Pages");
+      ASSERT_NE(pages, nullptr);
+      for (int p = 0; p < 2; ++p) {
+        if (p == page) continue;
+        for (int s = 0; s < 4; ++s) {
+          const engine::Node* card =
+              pages->Find("Page" + std::to_string(p) + "/Slot" + std::to_string(s) + "/Place/Card");
+          ASSERT_NE(card, nullptr);
+          EXPECT_GT(std::abs(card->LocalToDesign({0, 0}).x), 375.0f)
+              << when << ": a card of page " << p << " shows on page " << page;
+        }
+      }
+    };
+    for (int i = 0; i < 20; ++i) {
+      Run(0.05);
+      checkOtherPages("coming in");
+    }
+    if (page == 0) {
+      Click(HomeManager::Inst()->View().GameButton[1]);  // the star game, on the first page
+      for (int i = 0; i < 20 && engine::MainScenes().CurrentName() == "Home"; ++i) {
+        checkOtherPages("going out");
+        Run(0.05);
+      }
+    }
+  }
 }
 
 TEST_F(Home, AGameWithoutItsScreenAnswersWithTheComingSoonTip) {
