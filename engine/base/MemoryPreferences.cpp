@@ -67,6 +67,11 @@ void MemoryPreferences::Put(std::string_view key, Value value) {
   }
 }
 
+const MemoryPreferences::Value* MemoryPreferences::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 bool MemoryPreferences::HasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }

@@ -26,6 +26,8 @@ class MemoryPreferences final : public IPreferences {
   std::optional<PreferenceType> TypeOf(std::string_view key) const override;
 
   void Put(std::string_view key, Value value);
+  // The value under `key` as written; null when absent.
+  const Value* Find(std::string_view key) const;
   std::size_t Count() const { return values_.size(); }
   void ForEach(const std::function<void(std::string_view, const Value&)>& visit) const;
 

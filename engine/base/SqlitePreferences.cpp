@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -48,10 +49,13 @@ class SqlitePreferences::Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  void LoadInto(MemoryPreferences& out) {
+  // Rows of a type this version does not know are not read; their keys go to `unknown`.
+  void LoadInto(MemoryPreferences& out, std::set<std::string, std::less<>>* unknown = nullptr) {
     sqlite3_stmt* select = Prepare("SELECT key, type, value FROM prefs");
     int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) LoadRow(select, out);
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      if (!LoadRow(select, out) && unknown != nullptr) unknown->insert(KeyOf(select));
+    }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) Throw("read values");
   }
@@ -196,10 +200,15 @@ class SqlitePreferences::Database {
     if (rc != SQLITE_DONE) Throw(step);
   }
 
-  static void LoadRow(sqlite3_stmt* row, MemoryPreferences& out) {
+  static std::string KeyOf(sqlite3_stmt* row) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    std::string key(keyText != nullptr ? keyText : "",
-                    static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    return std::string(keyText != nullptr ? keyText : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+  }
+
+  // False for a row of a type this version does not know.
+  static bool LoadRow(sqlite3_stmt* row, MemoryPreferences& out) {
+    const std::string key = KeyOf(row);
     switch (sqlite3_column_int(row, 1)) {
       case static_cast<int>(PreferenceType::String): {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
@@ -216,8 +225,9 @@ class SqlitePreferences::Database {
         out.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
         break;
       default:
-        LogError("preference \"" + key + "\" has an unknown type in the database; ignored");
+        return false;
     }
+    return true;
   }
 
   sqlite3* db_ = nullptr;
@@ -250,6 +260,38 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
   return aside;
 }
 
+// Copies `file`, and the write-ahead log beside it, to the first free damaged name, leaving the
+// original in use. The path of the copy, or empty.
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string& why) {
+  const std::filesystem::path aside = FreeDamagedPath(file);
+  std::error_code ec;
+  std::filesystem::copy_file(file, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return {};
+  }
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  if (std::filesystem::exists(wal, ec)) {
+    std::filesystem::path walAside = aside;
+    walAside += "-wal";
+    std::filesystem::copy_file(wal, walAside, ec);
+  }
+  return aside;
+}
+
+std::string KeyList(const std::set<std::string, std::less<>>& keys) {
+  std::string list;
+  for (const std::string& key : keys) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+  return list;
+}
+
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 &&
+         !ec;
+}
+
 }  // namespace
 
 // The file is judged before anything writes to it. A sound one is used; a damaged one is moved
@@ -257,19 +299,45 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
 // when it cannot be moved, or cannot be opened at all, the store runs in memory and leaves it.
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(file) {
   std::error_code ec;
-  if (std::filesystem::exists(file, ec) && !SetAsideIfDamaged()) return;
+  if (IsEmptyFile(file)) {
+    LogError("preferences " + file.string() +
+             " were an empty file (a copy or a write cut short); a fresh store is started");
+  } else if (std::filesystem::exists(file, ec) && !SetAsideIfDamaged()) {
+    return;
+  }
   std::unique_ptr<Database> db;
   try {
     db = std::make_unique<Database>(file);
     cache_.ForEach(
         [&](std::string_view key, const MemoryPreferences::Value& value) { db->Put(key, value); });
-    db->LoadInto(cache_);
+    db->LoadInto(cache_, &unknown_);
     db_ = std::move(db);
   } catch (const SqliteFailure& failure) {
-    // Whatever rows were read before the failure stay in the cache.
-    LogError("preferences " + file.string() + " cannot be used (" + failure.what() +
-             "); settings are kept in memory for this run and the file is left as it is");
+    ReadOnlyFallback(failure.what());
   }
+}
+
+// A read-only folder, or a journal that cannot be made beside the file, stops writing but not
+// reading: the values are used for the run, and the log says once that its changes are not kept.
+void SqlitePreferences::ReadOnlyFallback(const std::string& why) {
+  bool read = false;
+  try {
+    Database reader(file_, Database::Mode::ReadOnly);
+    if (reader.Damage().empty()) {
+      reader.LoadInto(cache_, &unknown_);
+      read = true;
+    }
+  } catch (const SqliteFailure&) {
+    // Not readable either: whatever was read before stays in the cache.
+  }
+  if (read) {
+    LogError("preferences " + file_.string() + " cannot be written (" + why + "); the " +
+             std::to_string(cache_.Count()) +
+             " values in it are used, and changes made in this run will not be kept");
+    return;
+  }
+  LogError("preferences " + file_.string() + " cannot be used (" + why +
+           "); settings are kept in memory for this run and the file is left as it is");
 }
 
 bool SqlitePreferences::SetAsideIfDamaged() {
@@ -277,7 +345,10 @@ bool SqlitePreferences::SetAsideIfDamaged() {
   try {
     Database judge(file_, Database::Mode::ReadOnly);
     damage = judge.Damage();
-    if (damage.empty()) return true;
+    if (damage.empty()) {
+      CopyAsideIfUnknownTypes(judge);
+      return true;
+    }
     try {
       judge.LoadInto(cache_);
     } catch (const SqliteFailure&) {
@@ -302,6 +373,26 @@ bool SqlitePreferences::SetAsideIfDamaged() {
   return true;
 }
 
+// A newer version, or damage to a type column, can leave values this version cannot read. They
+// stay as they are on disk until the player's play replaces them; the copy keeps them whatever
+// happens next.
+void SqlitePreferences::CopyAsideIfUnknownTypes(Database& judge) {
+  std::set<std::string, std::less<>> unknown;
+  MemoryPreferences scratch;
+  try {
+    judge.LoadInto(scratch, &unknown);
+  } catch (const SqliteFailure&) {
+    return;  // judged sound a moment ago; the store's own read will say what is wrong
+  }
+  if (unknown.empty()) return;
+  std::string why;
+  const std::filesystem::path aside = CopyAside(file_, why);
+  LogError("preferences " + file_.string() + " hold values of a type this version does not read (" +
+           KeyList(unknown) + "); they are left as they are" +
+           (aside.empty() ? " (no copy could be kept: " + why + ")"
+                          : " and a copy of the file is kept at " + aside.string()));
+}
+
 SqlitePreferences::~SqlitePreferences() = default;
 
 std::filesystem::path SqlitePreferences::DefaultFile() {
@@ -309,6 +400,10 @@ std::filesystem::path SqlitePreferences::DefaultFile() {
 }
 
 void SqlitePreferences::Store(std::string_view key, const MemoryPreferences::Value& value) {
+  // Writing what this store already holds would only put its view over another writer's.
+  const MemoryPreferences::Value* held = cache_.Find(key);
+  if (held != nullptr && *held == value) return;
+  if (auto it = unknown_.find(key); it != unknown_.end()) unknown_.erase(it);
   cache_.Put(key, value);
   if (!db_) return;
   try {
@@ -338,7 +433,7 @@ void SqlitePreferences::SetFloat(std::string_view key, float value) {
   Store(key, value);
 }
 bool SqlitePreferences::HasKey(std::string_view key) const {
-  return cache_.HasKey(key);
+  return cache_.HasKey(key) || unknown_.contains(key);
 }
 std::optional<PreferenceType> SqlitePreferences::TypeOf(std::string_view key) const {
   return cache_.TypeOf(key);
@@ -346,6 +441,7 @@ std::optional<PreferenceType> SqlitePreferences::TypeOf(std::string_view key) co
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
   cache_.DeleteKey(key);
+  if (auto it = unknown_.find(key); it != unknown_.end()) unknown_.erase(it);
   if (!db_) return;
   try {
     db_->Remove(key);
@@ -357,6 +453,7 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
 
 void SqlitePreferences::DeleteAll() {
   cache_.DeleteAll();
+  unknown_.clear();
   if (!db_) return;
   try {
     db_->RemoveAll();

@@ -3,9 +3,16 @@
 // crash or power cut right after a purchase or a new best score loses nothing. The file is judged
 // read-only before anything writes to it: a damaged one is moved aside ("<file>.damaged") and a
 // fresh file started with whatever values could still be read from it. A file that cannot be
-// opened, or moved aside, is left untouched on disk and the store carries on in memory.
+// opened, or moved aside, is left untouched on disk and the store carries on in memory, with the
+// values it could still read (a read-only folder: the file is read, nothing is written back).
+// A value is written only when it changes: a value this store did not change is never written
+// back over what is on disk. A value of a type this version does not know is left as it is (the
+// key counts as present and reads as missing) and a copy of the file is kept before anything
+// replaces it.
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/base/MemoryPreferences.h"
 
@@ -40,14 +47,20 @@ class SqlitePreferences final : public IPreferences {
   class Database;
 
   void Store(std::string_view key, const MemoryPreferences::Value& value);
-  // False (after a log line) when the store must stay in memory; a damaged file is moved aside.
+  // False (after a log line) when the store must stay in memory; a damaged file is moved aside,
+  // one holding values of unknown types copied aside.
   bool SetAsideIfDamaged();
+  void CopyAsideIfUnknownTypes(Database& judge);
+  // The file could not be opened to write: read what it holds and keep the run's changes in memory.
+  void ReadOnlyFallback(const std::string& why);
 
   std::filesystem::path file_;
   std::unique_ptr<Database> db_;
   bool writingTogether_ = false;
   // Reads never touch the disk: the whole (small) store is mirrored here.
   MemoryPreferences cache_;
+  // Keys whose stored type this version does not know: present, never read, left on disk.
+  std::set<std::string, std::less<>> unknown_;
 };
 
 }  // namespace engine

@@ -205,6 +205,80 @@ TEST(SqlitePreferences, ASecondDamagedDatabaseGetsAnotherName) {
   EXPECT_EQ(Bytes(dir / "prefs.sqlite3.damaged.1"), "second damage, long enough to be no database");
 }
 
+const std::filesystem::path kKept = GB_SOURCE_DIR "/fuzz/found/sqlite_prefs_kept";
+
+// Files that are not damaged but that this store once misread: an empty file, a value of a type
+// this version does not know, a folder where nothing can be written. What they hold is used or
+// left as it is, and the log says what happened.
+TEST(SqlitePreferences, WhatAStoreCannotWriteOrReadIsNeverReplacedUnseen) {
+  {
+    ScratchDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    std::filesystem::copy_file(kKept / "empty-file.sqlite3", file);
+    engine::LogCapture log;
+    engine::SqlitePreferences prefs(file);
+    EXPECT_TRUE(prefs.IsDurable());
+    EXPECT_TRUE(log.ContainsError("empty file")) << "an empty file is started afresh, and said so";
+  }
+  {
+    ScratchDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    const std::string original = Bytes(kKept / "gamecoin-of-unknown-type.sqlite3");
+    std::ofstream(file, std::ios::binary) << original;
+    engine::LogCapture log;
+    {
+      engine::SqlitePreferences prefs(file);
+      EXPECT_TRUE(log.ContainsError("\"GameCoin\"")) << "the unreadable value is named";
+      EXPECT_TRUE(prefs.HasKey("GameCoin")) << "present, so no default is written over it";
+      EXPECT_EQ(prefs.GetString("GameCoin"), "");
+      EXPECT_EQ(Bytes(dir / "prefs.sqlite3.damaged"), original) << "a copy is kept whole";
+    }
+    log.Clear();
+    engine::SqlitePreferences again(file);
+    EXPECT_TRUE(log.ContainsError("\"GameCoin\"")) << "still on disk as it was";
+    again.SetString("GameCoin", "5");
+    EXPECT_EQ(again.GetString("GameCoin"), "5") << "play replaces it; the copy keeps the old one";
+  }
+  // A journal that cannot be made beside the file (here a folder in its place) stops writing as
+  // a read-only data folder does; the values in the file are still the player's.
+  {
+    ScratchDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    const std::string original = Bytes(kKept / "coins-and-best.sqlite3");
+    std::ofstream(file, std::ios::binary) << original;
+    std::filesystem::create_directory(dir / "prefs.sqlite3-wal");
+    engine::LogCapture log;
+    engine::SqlitePreferences prefs(file);
+    EXPECT_FALSE(prefs.IsDurable());
+    EXPECT_EQ(prefs.GetString("GameCoin"), "4321");
+    EXPECT_EQ(prefs.GetString("PopStarHightestScore"), "666");
+    prefs.SetString("GameCoin", "4000");
+    EXPECT_EQ(prefs.GetString("GameCoin"), "4000") << "changes live in memory";
+    EXPECT_EQ(log.Lines().size(), 1u) << "said once";
+    EXPECT_TRUE(log.ContainsError("will not be kept"));
+    EXPECT_EQ(Bytes(file), original);
+  }
+}
+
+// Two stores on one file, as two copies of the program would have: one that did not change a
+// value never writes its older view of it over the other's change.
+TEST(SqlitePreferences, AValueThatWasNotChangedIsNeverWrittenBack) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.sqlite3";
+  engine::SqlitePreferences first(file);
+  first.SetString("GameCoin", "0");
+  first.SetString("isOpenAudio", "1");
+  engine::SqlitePreferences second(file);
+  first.SetString("GameCoin", "2000");
+  second.WriteTogether([&] {
+    second.SetString("GameCoin", "0");  // what it already held
+    second.SetString("isOpenAudio", "0");
+  });
+  engine::SqlitePreferences reader(file);
+  EXPECT_EQ(reader.GetString("GameCoin"), "2000");
+  EXPECT_EQ(reader.GetString("isOpenAudio"), "0");
+}
+
 TEST(MainPreferences, CanBeReplaced) {
   auto memory = std::make_unique<engine::MemoryPreferences>();
   IPreferences* raw = memory.get();
