@@ -56,6 +56,32 @@ add_custom_command(
 add_custom_target(gb_desktop_files ALL DEPENDS ${gb_icon_pngs} ${gb_man}.gz
                                                ${gb_dist}/doc/changelog.gz)
 
+# The program's title in each of its languages, from its own language table, for the menu entry
+# and the listing.
+file(READ ${PROJECT_SOURCE_DIR}/assets/BuildOut/Common/Data/language.json gb_language_table)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/assets/BuildOut/Common/Data/language.json)
+string(JSON gb_text_count LENGTH "${gb_language_table}")
+math(EXPR gb_last_text "${gb_text_count} - 1")
+foreach(i RANGE ${gb_last_text})
+  string(JSON gb_key GET "${gb_language_table}" ${i} StringKey)
+  if(gb_key STREQUAL "Name")
+    set(gb_title_index ${i})
+  endif()
+endforeach()
+set(GAMEBOX_DESKTOP_NAMES "")
+set(GAMEBOX_METAINFO_NAMES "")
+foreach(pair CN:zh_CN TW:zh_TW JP:ja KO:ko FR:fr DE:de RU:ru EL:el VI:vi ES:es IT:it TR:tr TH:th)
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 code)
+  list(GET pair 1 locale)
+  string(JSON title GET "${gb_language_table}" ${gb_title_index} ${code})
+  string(APPEND GAMEBOX_DESKTOP_NAMES "Name[${locale}]=${title}\n")
+  string(APPEND GAMEBOX_METAINFO_NAMES "  <name xml:lang=\"${locale}\">${title}</name>\n")
+endforeach()
+string(STRIP "${GAMEBOX_DESKTOP_NAMES}" GAMEBOX_DESKTOP_NAMES)
+string(REGEX REPLACE "\n$" "" GAMEBOX_METAINFO_NAMES "${GAMEBOX_METAINFO_NAMES}")
+
 # Menu entry and metainfo; the screenshots are the README's pictures, named in one table.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/gamebox.desktop.in
                ${gb_dist}/${GAMEBOX_APP_ID}.desktop @ONLY)
@@ -99,6 +125,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/BuildOut DESTINATION share/gamebox/
 install(FILES ${gb_dist}/${GAMEBOX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${gb_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${GAMEBOX_APP_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/icon-symbolic.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps
+        RENAME ${GAMEBOX_APP_ID}-symbolic.svg)
 install(FILES ${gb_dist}/${GAMEBOX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${gb_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${gb_dist}/doc/copyright ${gb_dist}/doc/changelog.gz

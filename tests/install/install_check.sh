@@ -23,8 +23,13 @@ case "$phase" in
     # The menu entry names an installed icon and the listing names the menu entry.
     entry=$(ls "$dir/share/applications/"*.desktop)
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    [ -s "$icons/scalable/apps/$icon.svg" ] && [ -s "$icons/48x48/apps/$icon.png" ] ||
+    [ -s "$icons/scalable/apps/$icon.svg" ] && [ -s "$icons/48x48/apps/$icon.png" ] &&
+      [ -s "$icons/symbolic/apps/$icon-symbolic.svg" ] ||
       fail "the menu entry's icon $icon is not installed"
+    # The menu finds the box by its name and keywords in each of its 14 languages.
+    for field in Name Comment Keywords; do
+      [ "$(grep -c "^$field\[" "$entry")" -eq 13 ] || fail "the menu entry's $field is not in 14 languages"
+    done
     grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" \
       "$dir/share/metainfo/"*.metainfo.xml || fail "the listing does not name $(basename "$entry")"
     for png in "$icons"/*x*/apps/*.png; do
