@@ -6,10 +6,15 @@ macro(gb_add_subdirectories_if_present)
   endforeach()
 endmacro()
 
-# gb_library(name DIR dir [DEPS ...]): a static library of every .cpp below dir.
+# gb_library(name DIR dir [DEPS ...] [EXCLUDE file ...]): a static library of every .cpp below dir
+# but the excluded ones (names relative to dir).
 function(gb_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  foreach(excluded ${ARG_EXCLUDE})
+    get_filename_component(excluded "${ARG_DIR}/${excluded}" ABSOLUTE)
+    list(REMOVE_ITEM srcs "${excluded}")
+  endforeach()
   if(NOT srcs)
     # Header-only (or not yet written): still usable as a dependency.
     add_library(${name} INTERFACE)

@@ -10,6 +10,9 @@
 #include "engine/sdl/DamageCheck.h"
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PageFrames.h"
+#endif
 
 namespace engine {
 namespace {
@@ -27,6 +30,9 @@ std::string KeyName(const SDL_Keysym& k) {
 }  // namespace
 
 void WakeFrameLoop() {
+#ifdef __EMSCRIPTEN__
+  RequestPageFrame();
+#endif
   SDL_Event wake{};
   wake.type = SDL_USEREVENT;
   SDL_PushEvent(&wake);
@@ -260,6 +266,9 @@ double FrameLoop::WaitWhileIdle() {
 }
 
 int FrameLoop::Run() {
+#ifdef __EMSCRIPTEN__
+  RunInPage();
+#endif
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   while (running_) {

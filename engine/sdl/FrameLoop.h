@@ -35,6 +35,7 @@ class FrameLoop {
 
   // Runs until the window closes, the client asks to quit or quitAfter passes. 0 on a clean end,
   // 1 when a screenshot or tree dump could not be written.
+  // In a page it returns only to the browser, which then calls each frame (engine/web).
   int Run();
   double GameTime() const { return gameTime_; }
 
@@ -51,6 +52,10 @@ class FrameLoop {
   bool SaveTreeDump(const std::string& path);
   Vec2 ToDesign(float windowX, float windowY) const;
   double WaitWhileIdle();  // seconds slept
+  // In a page: the browser asks for each frame and nothing may wait (engine/web/PageFrames.cpp).
+  friend struct PageFrames;
+  [[noreturn]] void RunInPage();
+  void PageFrame();
 
   Window& window_;
   FrameClient& client_;

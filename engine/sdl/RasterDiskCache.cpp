@@ -77,6 +77,9 @@ std::string NameFor(const std::string& key) {
 }  // namespace
 
 std::filesystem::path RasterDiskCache::DefaultFolder() {
+#ifdef __EMSCRIPTEN__
+  return {};  // a page keeps no pictures between visits: its files live in memory only
+#endif
   if (const char* dir = std::getenv("GAMEBOX_CACHE_DIR")) return dir;
   // A relative XDG or HOME value is invalid by that convention and is ignored.
   if (const char* xdg = std::getenv("XDG_CACHE_HOME");
@@ -94,7 +97,7 @@ std::filesystem::path RasterDiskCache::EntryFor(const std::filesystem::path& fil
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (ec) return {};
-  const auto when = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+  const long long when = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
   if (ec) return {};
   // The rasteriser's version as built against: asking the library would open it, which a start
   // whose pictures are all kept here never needs to.

@@ -116,7 +116,7 @@ int TextRenderer::MeasuredWidth(const std::vector<FontFace>& chain, std::u32stri
   key.reserve(text.size() + 3);
   const auto chainId = reinterpret_cast<std::uintptr_t>(&chain);
   key.push_back(static_cast<char32_t>(chainId & 0xffffffffu));
-  key.push_back(static_cast<char32_t>(chainId >> 32));
+  key.push_back(static_cast<char32_t>(std::uint64_t{chainId} >> 32));
   key.push_back(static_cast<char32_t>(pixelSize));
   key.append(text);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
@@ -241,7 +241,8 @@ const std::string& TextRenderer::ChainStamp(const std::vector<FontFace>& chain) 
   for (const FontFace& face : chain) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(face.path, ec);
-    const auto when = std::filesystem::last_write_time(face.path, ec).time_since_epoch().count();
+    const long long when =
+        std::filesystem::last_write_time(face.path, ec).time_since_epoch().count();
     stamp += '|' + face.path + '#' + std::to_string(face.index) + ' ' + std::to_string(size) + ' ' +
              std::to_string(when);
   }

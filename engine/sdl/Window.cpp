@@ -181,13 +181,22 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   std::unique_ptr<Window> w(new Window());
   w->headless_ = options.headless;
   w->stateFile_ = options.stateFile;
+#ifdef __EMSCRIPTEN__
+  // In a page the canvas is sized by the page's style and the window follows it: there is no
+  // placement to remember, and the browser draws with WebGL where it has it.
+  w->stateFile_.clear();
+  constexpr bool kInPage = true;
+#else
+  constexpr bool kInPage = false;
+#endif
 
   RendererChoice choice = options.renderer;
   if (choice == RendererChoice::Auto) choice = FromEnvironment();
   if (options.headless) choice = RendererChoice::Software;
   // Without a GPU device node GL can only be emulated: decided before the window exists, so no GL
   // library is loaded and the window is made once (the GL renderer would make it again).
-  if (choice == RendererChoice::Auto && !HasGpuDevice()) choice = RendererChoice::Software;
+  if (choice == RendererChoice::Auto && !kInPage && !HasGpuDevice())
+    choice = RendererChoice::Software;
 
   Placement p;
   std::optional<Placement> saved;
@@ -195,6 +204,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.headless) {
     p = {0, 0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight), {}};
     flags |= SDL_WINDOW_HIDDEN;
+  } else if (kInPage) {
+    p = {0, 0, static_cast<int>(kDesignWidth / 2), static_cast<int>(kDesignHeight / 2), {}};
+    flags |= SDL_WINDOW_RESIZABLE;
   } else {
     saved = LoadPlacement(options.stateFile);
     p = saved ? CreationPlace(*saved) : DefaultPlacement();

@@ -11,11 +11,25 @@
 // A suspended routine is owned by the scheduler task that will resume it, so CancelOwner (or the
 // scheduler's destruction) destroys the frame without resuming it: locals are destroyed, no line
 // after the co_await runs.
-#include <coroutine>
 #include <memory>
 #include <utility>
 
 #include "engine/time/Scheduler.h"
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace engine::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::coro
+#else
+// A standard library that still keeps coroutines under experimental (the web build's).
+#include <experimental/coroutine>
+namespace engine::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::coro
+#endif
 
 namespace engine {
 
@@ -31,12 +45,12 @@ class Routine {
     detail::RoutineFrame* frame = nullptr;  // set by StartRoutine
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;  // logged; the routine ends there
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -53,13 +53,16 @@ inline bool Allowed(std::string_view file, const Include& inc) {
   if (rules) return RulesMayInclude(file, inc);
   const int from = LevelOf(TopOf(file));
   if (inc.angled) {
-    // Only the engine talks to SDL, SQLite, fontconfig and the physics library.
+    // Only the engine talks to SDL, SQLite, fontconfig and the physics library, and only the
+    // engine knows it may run in a browser.
     const std::string_view p = inc.path;
+    if (p.starts_with("emscripten") || p.starts_with("ft2build")) return from == LevelOf("engine");
     const bool platformLib = p.starts_with("SDL") || p.starts_with("sqlite") ||
                              p.starts_with("fontconfig") || p.starts_with("bullet/") ||
                              p.starts_with("btBullet") || p.starts_with("Bullet");
     return !platformLib || from == LevelOf("engine") || from == LevelOf("app");
   }
+  if (inc.path.starts_with("engine/web/")) return file.starts_with("engine/");
   const std::string_view top = TopOf(inc.path);
   const int to = LevelOf(top);
   // The host bridge and the hosts know nothing of the UI; the promotion panels are UI units.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -81,10 +82,31 @@ TEST(IncludeRules, TheTableRefusesWhatBreaksTheLayers) {
       {"platform/bridge/AdManager.cpp", {"ui/manager/UIRoot.h", false}, false},
       {"platform/host/DesktopHost.cpp", {"platform/promotion/SelfAdsCtrl.h", false}, false},
       {"platform/promotion/SelfAdsCtrl.cpp", {"ui/manager/UIBase.h", false}, true},
+      {"engine/web/PageFrames.cpp", {"emscripten/html5.h", true}, true},
+      {"engine/sdl/LazyLibrary.h", {"engine/web/LinkedLibraries.h", false}, true},
+      {"app/main.cpp", {"emscripten.h", true}, false},
+      {"app/main.cpp", {"engine/web/PageFrames.h", false}, false},
+      {"shell/HomeView.cpp", {"engine/web/PageFrames.h", false}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Allowed(c.file, c.inc), c.allowed) << c.file << " -> " << c.inc.path;
   }
+}
+
+// The browser is the engine's business: nothing outside it asks which platform it was built for.
+TEST(IncludeRules, OnlyTheEngineKnowsItMayRunInABrowser) {
+  std::vector<std::string> knowing;
+  for (const std::string& file : SourceFiles()) {
+    if (file.starts_with("engine/")) continue;
+    std::ifstream in(fs::path(GB_SOURCE_DIR) / file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("__EMSCRIPTEN__") != std::string::npos ||
+        text.find("EMSCRIPTEN_") != std::string::npos)
+      knowing.push_back(file);
+  }
+  std::string list;
+  for (const auto& k : knowing) list += "\n  " + k;
+  EXPECT_TRUE(knowing.empty()) << "outside engine/, these name the web platform:" << list;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
 
 namespace gb {
@@ -27,11 +28,7 @@ std::optional<float> Parse(const json& value) {
   std::string_view text = Trim(value.get_ref<const std::string&>());
   if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);  // from_chars takes no '+'
   if (text.empty()) return std::nullopt;
-  float result = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, result);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return result;
+  return engine::ParseFloat(text);
 }
 
 void LogProblem(std::string_view what) {

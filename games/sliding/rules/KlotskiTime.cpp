@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
 
 namespace gb {
@@ -32,9 +34,9 @@ double ParseBestTime(std::string_view key, std::string_view text) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   if (s.empty()) return 0;
-  double value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value) || value < 0) {
+  const std::optional<double> parsed = engine::ParseDouble(s);
+  const double value = parsed.value_or(0);
+  if (!parsed || !std::isfinite(value) || value < 0) {
     engine::LogError("Klotski: the best time under " + std::string(key) + " is not a time (\"" +
                      std::string(text) + "\"); it counts as none");
     return 0;
@@ -43,10 +45,7 @@ double ParseBestTime(std::string_view key, std::string_view text) {
 }
 
 std::string FormatBestTime(double seconds) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, seconds);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+  return engine::FormatShortest(seconds);
 }
 
 }  // namespace gb

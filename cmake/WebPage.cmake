@@ -1,0 +1,55 @@
+# The web build's program: gamebox.js, gamebox.wasm and gamebox.data (the resource store and the
+# fonts, preloaded into the page's file system) in build-web/site/, beside the page's own files
+# from engine/web/page/. Included by app/CMakeLists.txt for the gamebox target.
+set(GAMEBOX_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(GAMEBOX_HOST_ASSETS "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH
+    "The desktop build's resource store, with the sounds its tool made (scripts/web.sh builds it)")
+set(GAMEBOX_WEB_FONTS "${CMAKE_BINARY_DIR}/fonts" CACHE PATH
+    "Fonts of the page: Sans-Regular.ttf, Sans-Bold.ttf, Thai-*.ttf, CJK-<SC|TC|JP|KR>-*.otf")
+
+# Until the page cuts its fonts down, the machine's Noto faces are shipped whole.
+set(gb_noto /usr/share/fonts/truetype/noto)
+set(gb_fonts_stamp "${CMAKE_BINARY_DIR}/fonts/.copied")
+if(GAMEBOX_WEB_FONTS STREQUAL "${CMAKE_BINARY_DIR}/fonts")
+  add_custom_command(OUTPUT ${gb_fonts_stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSans-Regular.ttf ${CMAKE_BINARY_DIR}/fonts/Sans-Regular.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSans-Bold.ttf ${CMAKE_BINARY_DIR}/fonts/Sans-Bold.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSansThai-Regular.ttf ${CMAKE_BINARY_DIR}/fonts/Thai-Regular.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSansThai-Bold.ttf ${CMAKE_BINARY_DIR}/fonts/Thai-Bold.ttf
+    COMMAND ${CMAKE_COMMAND} -E touch ${gb_fonts_stamp}
+    COMMENT "Copying the page's fonts")
+  add_custom_target(gb_web_fonts DEPENDS ${gb_fonts_stamp})
+  add_dependencies(gamebox gb_web_fonts)
+endif()
+
+file(GLOB_RECURSE gb_page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/engine/web/page/*")
+set(gb_page_stamp "${GAMEBOX_SITE_DIR}/.page-copied")
+add_custom_command(OUTPUT ${gb_page_stamp}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/engine/web/page" "${GAMEBOX_SITE_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E touch ${gb_page_stamp}
+  DEPENDS ${gb_page_files}
+  COMMENT "Copying the page")
+add_custom_target(gb_web_page ALL DEPENDS ${gb_page_stamp})
+
+# JS helpers that SDL's own JS calls into (emscripten adds them only for its SDL port); in a file,
+# as their names begin with a $ that the shell would take.
+set(gb_sdl_js_helpers "${CMAKE_BINARY_DIR}/sdl-js-helpers.json")
+file(WRITE ${gb_sdl_js_helpers} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
+set(gb_pre_js "${PROJECT_SOURCE_DIR}/engine/web/storage.js" "${PROJECT_SOURCE_DIR}/engine/web/sound.js"
+  "${PROJECT_SOURCE_DIR}/engine/web/frames.js")
+set(gb_web_link_options
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+  -sDISABLE_EXCEPTION_CATCHING=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${gb_sdl_js_helpers}"
+  "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,ccall,cwrap]" -lidbfs.js
+  "--preload-file=${GAMEBOX_HOST_ASSETS}/BuildOut@/assets/BuildOut"
+  "--preload-file=${GAMEBOX_WEB_FONTS}@/fonts" "--exclude-file=*/.copied")
+foreach(js ${gb_pre_js})
+  list(APPEND gb_web_link_options "--pre-js=${js}")
+endforeach()
+target_link_options(gamebox PRIVATE ${gb_web_link_options})
+set_target_properties(gamebox PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAMEBOX_SITE_DIR}
+  LINK_DEPENDS "${gb_pre_js};${GAMEBOX_HOST_ASSETS}/.sounds-generated")
+add_dependencies(gamebox gb_web_page)
