@@ -1,6 +1,6 @@
 # The web build's program: gamebox.js, gamebox.wasm and gamebox.data (the resource store and the
-# fonts, preloaded into the page's file system) in build-web/site/, beside the page's own files
-# from engine/web/page/. Included by app/CMakeLists.txt for the gamebox target.
+# fonts, preloaded into the page's file system) in build-web/site/, with the page from
+# engine/web/page/ around them. Included by app/CMakeLists.txt for the gamebox target.
 set(GAMEBOX_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(GAMEBOX_HOST_ASSETS "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH
     "The desktop build's resource store, with the sounds its tool made (scripts/web.sh builds it)")
@@ -23,14 +23,14 @@ if(GAMEBOX_WEB_FONTS STREQUAL "${CMAKE_BINARY_DIR}/fonts")
   add_dependencies(gamebox gb_web_fonts)
 endif()
 
+# The page around the program (engine/web/page/assemble.py: page, icons, manifest, service worker
+# with the list of the site's files), put together again whenever the program or the page changes.
 file(GLOB_RECURSE gb_page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/engine/web/page/*")
-set(gb_page_stamp "${GAMEBOX_SITE_DIR}/.page-copied")
-add_custom_command(OUTPUT ${gb_page_stamp}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/engine/web/page" "${GAMEBOX_SITE_DIR}"
-  COMMAND ${CMAKE_COMMAND} -E touch ${gb_page_stamp}
-  DEPENDS ${gb_page_files}
-  COMMENT "Copying the page")
-add_custom_target(gb_web_page ALL DEPENDS ${gb_page_stamp})
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_target(gb_web_site ALL
+  COMMAND ${Python3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/engine/web/page/assemble.py" "${GAMEBOX_SITE_DIR}"
+  DEPENDS gamebox ${gb_page_files}
+  COMMENT "Putting the page around the program")
 
 # JS helpers that SDL's own JS calls into (emscripten adds them only for its SDL port); in a file,
 # as their names begin with a $ that the shell would take.
@@ -52,4 +52,3 @@ endforeach()
 target_link_options(gamebox PRIVATE ${gb_web_link_options})
 set_target_properties(gamebox PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAMEBOX_SITE_DIR}
   LINK_DEPENDS "${gb_pre_js};${GAMEBOX_HOST_ASSETS}/.sounds-generated")
-add_dependencies(gamebox gb_web_page)
