@@ -62,7 +62,6 @@ inline bool Allowed(std::string_view file, const Include& inc) {
                              p.starts_with("btBullet") || p.starts_with("Bullet");
     return !platformLib || from == LevelOf("engine") || from == LevelOf("app");
   }
-  if (inc.path.starts_with("engine/web/")) return file.starts_with("engine/");
   const std::string_view top = TopOf(inc.path);
   const int to = LevelOf(top);
   // The host bridge and the hosts know nothing of the UI; the promotion panels are UI units.

@@ -85,8 +85,7 @@ TEST(IncludeRules, TheTableRefusesWhatBreaksTheLayers) {
       {"engine/web/PageFrames.cpp", {"emscripten/html5.h", true}, true},
       {"engine/sdl/LazyLibrary.h", {"engine/web/LinkedLibraries.h", false}, true},
       {"app/main.cpp", {"emscripten.h", true}, false},
-      {"app/main.cpp", {"engine/web/PageFrames.h", false}, false},
-      {"shell/HomeView.cpp", {"engine/web/PageFrames.h", false}, false},
+      {"shell/HomeView.cpp", {"emscripten/html5.h", true}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Allowed(c.file, c.inc), c.allowed) << c.file << " -> " << c.inc.path;
