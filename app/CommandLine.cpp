@@ -27,7 +27,8 @@ void CommandLine::AddFlags() {
   cli_.add_flag("--headless", out_.headless,
                 "no window: dummy video driver, software renderer, 750 x 1334 canvas");
   cli_.add_option("--data-dir", out_.dataDir,
-                  "where progress is kept (default $XDG_DATA_HOME/gamebox)")
+                  "where progress is kept, and the window placement and logs with it (default "
+                  "$XDG_DATA_HOME/gamebox, the rest in $XDG_STATE_HOME/gamebox)")
       ->type_name("DIR");
   cli_.add_option("--lang", out_.lang, "device language as a locale (ja_JP, zh_TW, th, ...)")
       ->type_name("CODE");

@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/DemoScreen.h"
 #include "app/Options.h"
@@ -10,6 +12,7 @@
 #include "core/Random.h"
 #include "engine/base/DataDir.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateDir.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
@@ -39,9 +42,18 @@
 
 namespace {
 
+// What earlier versions kept in the data directory and is state now.
+const std::vector<std::string> kStateFiles = {"window.json", "gamebox.log", "gamebox.log.1",
+                                              "analytics.log", "analytics.log.1"};
+
 void SetUpServices(const app::Options& options) {
-  if (!options.dataDir.empty()) engine::SetDataDirectory(options.dataDir);
-  engine::SetLogFile(engine::DataDirectory() / "gamebox.log");
+  if (!options.dataDir.empty()) {
+    engine::SetDataDirectory(options.dataDir);
+    engine::SetStateDirectory(options.dataDir);  // a chosen folder keeps everything together
+  }
+  const auto moved = engine::MoveStateFrom(engine::DataDirectory(), kStateFiles);
+  engine::SetLogFile(engine::StateDirectory() / "gamebox.log");
+  for (const std::string& line : moved) engine::LogInfo(line);
   engine::Device::Get().Configure({options.lang, options.offline});
   if (options.seed) gb::MainRng().Seed(*options.seed);
   // Headless runs are scripted and silent: no device is opened, nothing waits for one.
@@ -88,10 +100,11 @@ int main(int argc, char** argv) {
 
   SetUpServices(options);
   engine::LogInfo(std::string("gamebox ") + GAMEBOX_VERSION + " starting, data in " +
-                  engine::DataDirectory().string());
+                  engine::DataDirectory().string() + ", state in " +
+                  engine::StateDirectory().string());
 
   engine::NameWindowsForDesktop(GAMEBOX_APP_ID);
-  engine::WindowOptions windowOptions{options.headless, engine::DataDirectory() / "window.json",
+  engine::WindowOptions windowOptions{options.headless, engine::StateDirectory() / "window.json",
                                       "Game Box"};
   windowOptions.renderer = engine::ParseRendererChoice(options.renderer);
   auto window = engine::Window::Open(windowOptions);

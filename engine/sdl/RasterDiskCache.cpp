@@ -90,7 +90,8 @@ std::filesystem::path RasterDiskCache::DefaultFolder() {
   return {};
 }
 
-RasterDiskCache::RasterDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+RasterDiskCache::RasterDiskCache(std::filesystem::path folder, std::uintmax_t capBytes)
+    : folder_(std::move(folder)), capBytes_(capBytes) {}
 
 std::filesystem::path RasterDiskCache::EntryFor(const std::filesystem::path& file, int w,
                                                 int h) const {
@@ -175,18 +176,35 @@ bool RasterDiskCache::PrepareFolder() const {
   return true;
 }
 
-// Sizes change with the window, so entries pile up: past a few thousand the oldest half goes.
+// Sizes change with the window, so entries pile up: past the cap in bytes the oldest written go
+// first until three quarters of it are left (past a few thousand entries, until half of them).
 void RasterDiskCache::Prune() const {
+  struct Entry {
+    std::filesystem::file_time_type written;
+    std::uintmax_t bytes;
+    std::filesystem::path path;
+  };
   std::error_code ec;
-  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
+  std::vector<Entry> entries;
+  std::uintmax_t total = 0;
   for (const auto& e : std::filesystem::directory_iterator(folder_, ec)) {
-    entries.emplace_back(e.last_write_time(ec), e.path());
+    const std::uintmax_t bytes = e.file_size(ec);
+    if (ec) continue;
+    entries.push_back({e.last_write_time(ec), bytes, e.path()});
+    total += bytes;
     if (entries.size() > 2 * kMaxEntries) break;
   }
-  if (entries.size() <= kMaxEntries) return;
-  std::sort(entries.begin(), entries.end());
-  for (std::size_t k = 0; k < entries.size() / 2; ++k)
-    std::filesystem::remove(entries[k].second, ec);
+  if (total <= capBytes_ && entries.size() <= kMaxEntries) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.written < b.written; });
+  const std::uintmax_t keepBytes = total > capBytes_ ? capBytes_ / 4 * 3 : total;
+  const std::size_t keepEntries = entries.size() > kMaxEntries ? kMaxEntries / 2 : entries.size();
+  std::size_t left = entries.size();
+  for (const Entry& entry : entries) {
+    if (total <= keepBytes && left <= keepEntries) break;
+    if (std::filesystem::remove(entry.path, ec)) total -= entry.bytes;
+    --left;
+  }
 }
 
 }  // namespace engine

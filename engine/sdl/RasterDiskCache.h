@@ -5,6 +5,7 @@
 // (rasterised again); entries are written atomically, so runs side by side share the folder.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +17,11 @@ class RasterDiskCache {
   // ~/.cache/gamebox/pictures. An empty GAMEBOX_CACHE_DIR turns the cache off.
   static std::filesystem::path DefaultFolder();
 
-  explicit RasterDiskCache(std::filesystem::path folder);
+  // What the folder may hold before the oldest entries go: each window height adds a few MB.
+  static constexpr std::uintmax_t kDefaultCapBytes = 32u << 20;
+
+  explicit RasterDiskCache(std::filesystem::path folder,
+                           std::uintmax_t capBytes = kDefaultCapBytes);
 
   // An ARGB8888 surface of what was stored for `file` asked at w x h, or nullptr.
   SDL_Surface* Load(const std::filesystem::path& file, int w, int h) const;
@@ -33,6 +38,7 @@ class RasterDiskCache {
   void Prune() const;
 
   std::filesystem::path folder_;
+  std::uintmax_t capBytes_;
   mutable bool prepared_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/LogDebug.h"
 #include "core/SharedTypes.h"
 #include "engine/base/DataDir.h"
+#include "engine/base/StateDir.h"
 #include "engine/device/Device.h"
 #include "platform/bridge/BridgeTypes.h"
 
@@ -65,7 +66,8 @@ DesktopHost::DesktopHost(Settings settings, engine::Scheduler& scheduler)
     : settings_(std::move(settings)),
       scheduler_(scheduler),
       leaderboard_(DirOf(settings_) / "leaderboard.json"),
-      analytics_(DirOf(settings_) / "analytics.log") {
+      analytics_((settings_.dataDir.empty() ? engine::StateDirectory() : settings_.dataDir) /
+                 "analytics.log") {
   if (settings_.signInAtStart) Answer({"LoginSuccess", {}});
 }
 

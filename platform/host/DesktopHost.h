@@ -1,8 +1,8 @@
 #pragma once
 // A host for playing on a desktop: it answers every call the way a phone's host would, so each flow
 // of the box can be played through. Adverts, purchase confirmations and the leaderboard are shown
-// through DesktopHostUi; scores are kept in "leaderboard.json" and analytics lines in
-// "analytics.log" in the data directory.
+// through DesktopHostUi; scores are kept in "leaderboard.json" in the data directory and analytics
+// lines in "analytics.log" in the state directory.
 //
 // Answers go out at the start of a later frame on the given scheduler, never inside Call: the
 // bridge must not see its answer before its own call has returned.
@@ -24,7 +24,9 @@ namespace gb {
 class DesktopHost final : public IHost {
  public:
   struct Settings {
-    std::filesystem::path dataDir;  // empty: engine::DataDirectory()
+    // The leaderboard and the analytics log; empty: engine::DataDirectory() and, for the log,
+    // engine::StateDirectory().
+    std::filesystem::path dataDir;
     int rewardedSeconds = 5;
     int interstitialSeconds = 3;
     int splashSeconds = 3;

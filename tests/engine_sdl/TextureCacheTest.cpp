@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,35 @@ TEST_F(TextureCacheTest, KeyedEntriesAnswerOnlyTheirOwnKey) {
   EXPECT_EQ(disk.LoadKeyed("text|EN|32|Box Jump"), nullptr);
   EXPECT_TRUE(log.Contains("is damaged; the picture is made again"));
   SDL_FreeSurface(made);
+}
+
+// Past its cap in bytes the folder loses its oldest entries first, at the first store of a run,
+// until three quarters of the cap are left; the newest stay, and so does the entry just stored.
+TEST_F(TextureCacheTest, AFolderPastItsCapLosesItsOldestEntriesFirst) {
+  const auto folder = root_ / "capped";
+  std::filesystem::create_directories(folder);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (int k = 0; k < 10; ++k) {
+    const auto entry = folder / ("old-" + std::to_string(k));
+    std::ofstream(entry, std::ios::binary) << std::string(1000, 'x');
+    std::filesystem::last_write_time(entry, now - std::chrono::hours(10 - k));
+  }
+  engine::RasterDiskCache disk(folder, 8000);
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  disk.StoreKeyed("text|EN|32|Play", made);
+  SDL_FreeSurface(made);
+
+  std::set<std::string> left;
+  std::uintmax_t bytes = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    left.insert(e.path().filename().string());
+    bytes += e.file_size();
+  }
+  EXPECT_LE(bytes, 8000u);
+  // 10,000 bytes against a cap of 8,000: the four oldest go, which leaves 6,000 before the store.
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(left.contains("old-" + std::to_string(k)), k >= 4) << "old-" << k;
+  EXPECT_EQ(left.size(), 7u) << "the six newest and the new entry";
 }
 
 }  // namespace

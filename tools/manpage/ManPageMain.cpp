@@ -38,14 +38,23 @@ app::ManPageInfo GameboxManual() {
          "the program, in ../share/gamebox/assets"},
         {"XDG_DATA_HOME",
          "the data directory is XDG_DATA_HOME/gamebox when --data-dir is not given"},
+        {"XDG_STATE_HOME",
+         "the window placement and the logs are in XDG_STATE_HOME/gamebox when --data-dir is not "
+         "given"},
+        {"XDG_CACHE_HOME", "the picture cache is in XDG_CACHE_HOME/gamebox/pictures"},
+        {"GAMEBOX_CACHE_DIR", "another folder for the picture cache; empty turns it off"},
+        {"GAMEBOX_RENDERER", "software or accelerated, as --renderer"},
         {"LC_ALL, LC_MESSAGES, LANG", "the device language when --lang is not given"},
         {"SDL_VIDEODRIVER, SDL_AUDIODRIVER",
          "SDL's drivers; dummy runs without a display or sound"}}},
       {"FILES",
        {{"~/.local/share/gamebox/prefs.sqlite3", "coins, best scores, settings and language"},
         {"~/.local/share/gamebox/*.gd", "one saved game per game"},
-        {"~/.local/share/gamebox/window.json", "the window's size and place"},
-        {"~/.local/share/gamebox/gamebox.log", "the program's log"}}}};
+        {"~/.local/share/gamebox/leaderboard.json", "the desktop host's scores"},
+        {"~/.local/state/gamebox/window.json", "the window's size and place"},
+        {"~/.local/state/gamebox/gamebox.log", "the program's log (capped; the one before is .1)"},
+        {"~/.local/state/gamebox/analytics.log", "the desktop host's play events (capped too)"},
+        {"~/.cache/gamebox/pictures", "rasterised pictures, up to 32 MiB; can be deleted"}}}};
   return info;
 }
 
