@@ -23,12 +23,14 @@ void SceneClient::BuildFrame(engine::DrawList& out) {
 }
 
 void SceneClient::Press(engine::Vec2 design) {
+  engine::MainScenes().Focus().Hide();
   engine::MainScenes().Input().Press(design);
 }
 void SceneClient::Move(engine::Vec2 design) {
   engine::MainScenes().Input().Move(design);
 }
 void SceneClient::Hover(engine::Vec2 design) {
+  engine::MainScenes().Focus().Hide();
   if (engine::Scene* scene = engine::MainScenes().Current()) scene->OnHover(design);
 }
 void SceneClient::Release(engine::Vec2 design) {

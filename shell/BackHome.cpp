@@ -37,7 +37,10 @@ BackHome* BackHome::Open(GameType type) {
 
 void BackHome::OnOpen() {
   if (auto* tip = LabelAt("Content/TipText")) look::SetKeyText(*tip, StringKey::GameRoom);
-  if (auto* cancel = ButtonAt("Content/Cancel")) cancel->onClick = [this] { OnCancelClick(); };
+  if (auto* cancel = ButtonAt("Content/Cancel")) {
+    cancel->SetFocusRole(engine::FocusRole::First);  // staying is what nothing can go wrong with
+    cancel->onClick = [this] { OnCancelClick(); };
+  }
   if (auto* home = ButtonAt("Content/Home")) home->onClick = [this] { OnHomeClick(); };
 }
 

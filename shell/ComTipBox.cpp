@@ -37,6 +37,16 @@ void PlayNamedOrButton(const std::string& sound) {
 void ComTipBox::OnOpen() {
   if (auto* confirm = ButtonAt("Content/Confirm")) confirm->onClick = [this] { OnConfirmClick(); };
   if (auto* cancel = ButtonAt("Content/Cancel")) cancel->onClick = [this] { OnCancelClick(); };
+  SafeChoiceIsConfirm(confirmIsSafe_);
+}
+
+void ComTipBox::SafeChoiceIsConfirm(bool confirm) {
+  confirmIsSafe_ = confirm;
+  auto* yes = ButtonAt("Content/Confirm");
+  auto* no = ButtonAt("Content/Cancel");
+  if (yes == nullptr || no == nullptr) return;
+  yes->SetFocusRole(confirm ? engine::FocusRole::First : engine::FocusRole::Normal);
+  no->SetFocusRole(confirm ? engine::FocusRole::Normal : engine::FocusRole::First);
 }
 
 void ComTipBox::Init(std::string_view tip, std::function<void()> ConfirmAction,

@@ -19,6 +19,9 @@ class ComTipBox : public ShellPanel {
             std::function<void()> CancelAction, bool isDestroy, std::string soundConfirm,
             std::string soundCancel);
   void InitButton(std::string_view ConfirmString, std::string_view CancelString);
+  // Where the keyboard's ring lands: Cancel unless the confirm is the answer that loses nothing
+  // (continuing a saved game).
+  void SafeChoiceIsConfirm(bool confirm);
   // Klotski: look 2; Compound: look 1; any other game: look 0.
   void initGameType(GameType type);
   int Look() const { return look_; }
@@ -41,6 +44,7 @@ class ComTipBox : public ShellPanel {
   std::string soundCancel_;
   int look_ = 0;
   bool answered_ = false;
+  bool confirmIsSafe_ = false;
 };
 
 }  // namespace gb

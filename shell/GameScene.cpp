@@ -4,9 +4,11 @@
 
 #include "core/EventDefs.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
+#include "shell/FocusKeys.h"
 #include "shell/ShellPanel.h"
 #include "ui/localisation/JsonManager.h"
 #include "ui/manager/UIRoot.h"
@@ -65,6 +67,7 @@ UIRoot& GameScene::CreateUiRoot() {
 void GameScene::OnEnter() {
   if (open_) return;
   open_ = true;
+  engine::MainScenes().Focus().Park();  // the keys play the board until Tab is pressed
   listeners_.Attach();
   GameHooks::Register(game_, Hooks());
   EnterGame();
@@ -84,11 +87,30 @@ void GameScene::OnExit() {
 
 void GameScene::OnKey(const engine::KeyEvent& key) {
   if (key.name != "Escape") {
+    if (RingKey(key)) return;
     if (!Covered()) OnGameKey(key);
     return;
   }
   if (ShellPanel::CloseTop() || CloseOwnTopWindow()) return;
   services_->ShowBackHome();
+}
+
+bool GameScene::RingKey(const engine::KeyEvent& key) {
+  engine::FocusRing& ring = engine::MainScenes().Focus();
+  if (Covered() || ring.ModalOpen()) return FocusKey(key.name);  // a panel's own keys go on
+  const int tab = TabStep(key.name);
+  if (ring.Shown() && ring.Focused() != nullptr && IsFocusKey(key.name)) {
+    if (tab != 0) {
+      if (!ring.Step(tab, false)) ring.Park();  // past the last button: back to the board
+      return true;
+    }
+    return FocusKey(key.name);
+  }
+  if (tab < 0 || (tab > 0 && !GameTakesTab())) {
+    if (ring.Show() && tab < 0) ring.Step(-1);
+    return true;
+  }
+  return false;
 }
 
 bool GameScene::Covered() const {

@@ -5,7 +5,10 @@
 //  - while open: the game's hooks for the shared panels (restart, score, coins), the coin and
 //    language listeners, the game's start and end reported to the host, its music, and its code
 //    under "lastGame" on leaving;
-//  - Escape closes the top shared panel, else the game's own top window, else asks to go home.
+//  - Escape closes the top shared panel, else the game's own top window, else asks to go home;
+//  - the focus ring: while a panel is up every ring key is the panel's; on the board Tab (or
+//    Shift+Tab) takes the ring onto the game's buttons, and a Tab past the last one gives the keys
+//    back to the board.
 // A game derives from it, builds its tree in its constructor and does the rest in the hooks below.
 #include <memory>
 
@@ -52,8 +55,10 @@ class GameScene : public engine::Scene {
   virtual GameHooks Hooks() { return {}; }
   // Closes the game's own top window or panel; false when none is open.
   virtual bool CloseOwnTopWindow() { return false; }
-  // Every key but the Escape the base handles.
+  // Every key but the Escape and the focus ring's keys the base handles.
   virtual void OnGameKey(const engine::KeyEvent&) {}
+  // A game whose own keys use Tab (picking a piece); Shift+Tab still reaches the buttons.
+  virtual bool GameTakesTab() const { return false; }
   virtual void OnCoinChanged() {}
   virtual void OnLanguageChanged() {}
   // Whether a panel covers the game, so keys must not reach the board.
@@ -66,6 +71,8 @@ class GameScene : public engine::Scene {
 
  private:
   void PlayGameMusic();
+  // True when the focus ring took the key.
+  bool RingKey(const engine::KeyEvent& key);
 
   GameType game_;
   const GameEntry* entry_;

@@ -19,7 +19,9 @@
 #include "resources/SoundManager.h"
 #include "resources/TemplateManager.h"
 #include "shell/ComSetCtrl.h"
+#include "shell/FocusKeys.h"
 #include "shell/GameCatalogue.h"
+#include "shell/GameKeys.h"
 #include "shell/HomeStartup.h"
 #include "shell/HomeTip.h"
 #include "shell/PageView.h"
@@ -110,6 +112,8 @@ void HomeManager::WireView() {
     view_.pageView->NextPage();
   };
   view_.pageView->onPageChanged = [this](int page) { ShowPage(page); };
+  // The ring lands on the cards of the page shown, not on the purse or settings above them.
+  MarkFirstChoices(view_.pageView->GetNode());
 }
 
 void HomeManager::StartUp() {
@@ -152,6 +156,10 @@ void HomeManager::Update(double /*dt*/) {
   // A resized window can change which layout fits.
   const engine::Vec2 screen = engine::Device::Get().ScreenSize();
   if (screen.x != shownScreen_.x || screen.y != shownScreen_.y) ShowLayout();
+  if (focusAfterTurn_ && !view_.pageView->Turning()) {
+    focusAfterTurn_ = false;
+    engine::MainScenes().Focus().Show();
+  }
 }
 
 void HomeManager::OnEnter() {
@@ -169,6 +177,8 @@ void HomeManager::Shown() {
   SlideCards(true);
   ShowLayout();
   ShowLastGame();
+  // Back from a game played from the keyboard: the ring is where the keys left off, on the cards.
+  if (engine::MainScenes().Focus().KeyboardInUse()) engine::MainScenes().Focus().Show();
 }
 
 void HomeManager::ShowLayout() {
@@ -311,6 +321,7 @@ void HomeManager::OpenTipBox(std::function<void()> action1, std::function<void()
   tip.Init(StringKey::Progress, std::move(action1), std::move(action2), true, "choosegame2",
            "choosegame");
   tip.InitButton(StringKey::ContinueGame, StringKey::Restart);
+  tip.SafeChoiceIsConfirm(true);  // continuing keeps the saved game; a restart throws it away
   for (const HomeGameSlot& game : kHomeGames) {
     if (game.type == askingAbout_) tip.ShowIcon(look::HomeSprite(game.icon));
   }
@@ -348,10 +359,38 @@ void HomeManager::SlideCards(bool in, std::string scene) {
 void HomeManager::OnKey(const engine::KeyEvent& key) {
   if (key.name == "Escape") {
     ShellPanel::CloseTop();
-  } else if (ShellPanel::Top() == nullptr && !starting_) {
-    if (key.name == "Left") view_.pageView->PrevPage();
-    if (key.name == "Right") view_.pageView->NextPage();
+    return;
   }
+  if (starting_) return;
+  engine::FocusRing& ring = engine::MainScenes().Focus();
+  if (ShellPanel::Top() != nullptr || ring.ModalOpen()) {
+    FocusKey(key.name);
+    return;
+  }
+  if (const int page = PageStep(key.name); page != 0) {
+    TurnPage(page);
+    return;
+  }
+  const auto direction = DirectionForKey(key.name);
+  const bool sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
+  if (sideways && ring.Shown() && ring.Focused() != nullptr) {
+    // Past the last card of a page the arrow turns to the next one.
+    const float dx = direction == MoveDirection::Left ? -1.0f : 1.0f;
+    if (!ring.Move({dx, 0}, true)) TurnPage(static_cast<int>(dx));
+    return;
+  }
+  FocusKey(key.name);
+}
+
+void HomeManager::TurnPage(int by) {
+  const int before = view_.pageView->CurrentPage();
+  if (by < 0) view_.pageView->PrevPage();
+  if (by > 0) view_.pageView->NextPage();
+  if (view_.pageView->CurrentPage() == before) return;
+  // The ring waits for the slide, then lands on the new page's cards.
+  engine::FocusRing& ring = engine::MainScenes().Focus();
+  if (ring.Shown() || ring.KeyboardInUse()) focusAfterTurn_ = true;
+  ring.Park();
 }
 
 }  // namespace gb

@@ -61,6 +61,8 @@ class HomeManager final : public engine::Scene {
   void StartGame(GameType type);
   // The strip slides the cards of the page on screen in or out (then opens `scene`).
   void SlideCards(bool in, std::string scene = {});
+  // By keys: -1 the page before, +1 the next.
+  void TurnPage(int by);
   void KeepManagersAlive();
   void ShowSwitches();
   std::size_t openPanels_ = 0;
@@ -68,6 +70,7 @@ class HomeManager final : public engine::Scene {
 
   HomeView view_;
   bool starting_ = false;
+  bool focusAfterTurn_ = false;  // a page turned by keys: the ring comes back once it has slid
   GameType askingAbout_ = GameType::None;  // the game of the open continue-or-restart question
   static inline HomeManager* inst = nullptr;
 };

@@ -22,6 +22,8 @@ class PageView : public engine::Component {
   void ScrollToPage(int page, bool animate = true);
   void NextPage() { ScrollToPage(page_ + 1); }
   void PrevPage() { ScrollToPage(page_ - 1); }
+  // A page turn is still sliding.
+  bool Turning() const { return tween_ != 0 && engine::MainTweens().IsRunning(tween_); }
 
   std::function<void(int)> onPageChanged;
 

@@ -17,6 +17,7 @@
 #include "resources/TemplateManager.h"
 #include "shell/ComSetCtrl.h"
 #include "shell/ComTipBox.h"
+#include "shell/FocusKeys.h"
 #include "shell/HomeStartup.h"
 #include "shell/ShellLook.h"
 #include "shell/ShellPanel.h"
@@ -76,6 +77,7 @@ void PopStarHome::Build() {
   engine::Node& play = look::AddRaised(root, "Play", {0, -300}, {420, 120}, look::kAccentStar, 36);
   startText_ = &look::AddLabel(play, "Label", {0, 0}, {390, 100}, 46, look::kWhite, true);
   look::MakeButton(play, [this] { OnPopStarClick(); });
+  MarkFirstChoices(play);
 }
 
 void PopStarHome::OnExit() {
@@ -84,7 +86,11 @@ void PopStarHome::OnExit() {
 }
 
 void PopStarHome::OnKey(const engine::KeyEvent& key) {
-  if (key.name == "Escape") ShellPanel::CloseTop();
+  if (key.name == "Escape") {
+    ShellPanel::CloseTop();
+  } else if (!starting_) {
+    FocusKey(key.name);
+  }
 }
 
 void PopStarHome::CheckLanguage() {
@@ -116,6 +122,7 @@ void PopStarHome::OpenTipBox(std::function<void()> action1, std::function<void()
   Util::OpenTipBox(GameType::PopStar, StringKey::Progress, std::move(action1), std::move(action2));
   if (auto* box = dynamic_cast<ComTipBox*>(ShellPanel::Top())) {
     box->InitButton(StringKey::ContinueGame, StringKey::Restart);
+    box->SafeChoiceIsConfirm(true);
   }
 }
 

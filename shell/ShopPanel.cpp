@@ -18,6 +18,7 @@ namespace gb {
 void ShopPanel::OnOpen() {
   if (auto* title = LabelAt("Content/Title")) look::SetKeyText(*title, StringKey::ShopTitle);
   if (auto* close = ButtonAt("Content/Close")) {
+    close->SetFocusRole(engine::FocusRole::First);
     close->onClick = [this] {
       SoundManager::Inst().PlayButton();
       ClosePanel();
@@ -29,7 +30,10 @@ void ShopPanel::OnOpen() {
       look::SetPlainText(*amount, std::to_string(RewardCoin[static_cast<std::size_t>(i)]));
     }
     if (auto* label = LabelAt(item + "/Buy/Label")) look::SetKeyText(*label, StringKey::Buy);
-    if (auto* buy = ButtonAt(item + "/Buy")) buy->onClick = [this, i] { OnBuyClick(i); };
+    if (auto* buy = ButtonAt(item + "/Buy")) {
+      buy->SetFocusRole(engine::FocusRole::NotFirst);
+      buy->onClick = [this, i] { OnBuyClick(i); };
+    }
   }
 }
 

@@ -17,6 +17,12 @@ void Button::SetInteractable(bool interactable) {
   MarkRedraw();
 }
 
+void Button::Click() {
+  if (!interactable_ || !onClick) return;
+  auto handler = onClick;  // the handler may replace onClick or destroy the node
+  handler();
+}
+
 void Button::OnPress(const TouchEvent&) {
   if (!interactable_) return;
   pressed_ = true;
@@ -31,10 +37,7 @@ void Button::OnMove(const TouchEvent& e) {
 void Button::OnRelease(const TouchEvent& e) {
   bool click = pressed_ && e.inside && interactable_;
   EndPress();
-  if (click && onClick) {
-    auto handler = onClick;  // the handler may replace onClick or destroy the node
-    handler();
-  }
+  if (click) Click();
 }
 
 void Button::OnCancel() {

@@ -22,6 +22,8 @@ class Button : public TouchHandler {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
   bool IsPressed() const { return pressed_; }
+  // What a press and release inside does, for the keyboard: nothing when not interactable.
+  void Click();
 
   std::function<void()> onClick;
   Color pressedColor{200, 200, 200, 255};

@@ -7,48 +7,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/TouchHandler.h"
+#include "engine/scene/TouchTargets.h"
 
 namespace engine {
 namespace {
-
-struct Candidate {
-  const Node* node;
-  Affine transform;
-  std::optional<Rect> clip;
-};
-
-// Every node with an active touch handler, in drawing order.
-class CandidateCollector {
- public:
-  explicit CandidateCollector(std::vector<Candidate>& out) : out_(out) {}
-  bool operator()(const Node& node, const WalkState& state) {
-    for (const auto& c : node.Components()) {
-      if (c->IsActive() && c->AsTouchHandler() != nullptr) {
-        out_.push_back({&node, state.transform, state.clip});
-        break;
-      }
-    }
-    return true;
-  }
-
- private:
-  std::vector<Candidate>& out_;
-};
-
-bool Holds(const Candidate& c, Vec2 design) {
-  Vec2 size = c.node->Size();
-  if (size.x <= 0 || size.y <= 0) return false;
-  if (c.clip && !c.clip->Contains(design)) return false;
-  return c.node->LocalBox().Contains(c.transform.Inverse().Apply(design));
-}
-
-bool LetsThrough(const Node& node, Vec2 design) {
-  for (const auto& c : node.Components()) {
-    TouchHandler* h = c->IsActive() ? c->AsTouchHandler() : nullptr;
-    if (h != nullptr && !h->PassesThrough(design)) return false;
-  }
-  return true;
-}
 
 bool InsideClip(const Node& node, Vec2 design) {
   const std::optional<Rect>& clip = StateOf(node).clip;
@@ -62,16 +24,9 @@ InputRouter::InputRouter(Roots roots) : roots_(std::move(roots)) {}
 InputRouter::InputRouter(Node& root) : roots_([&root] { return std::vector<Node*>{&root}; }) {}
 
 Node* InputRouter::HitTest(Vec2 design) const {
-  std::vector<Candidate> candidates;
-  CandidateCollector collect(candidates);
-  for (Node* root : roots_()) {
-    if (root != nullptr) WalkInDrawOrder(*root, collect);
-  }
-  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-    if (!Holds(*it, design) || LetsThrough(*it->node, design)) continue;
-    return const_cast<Node*>(it->node);
-  }
-  return nullptr;
+  const std::vector<TouchTarget> targets = CollectTouchTargets(roots_());
+  const TouchTarget* top = TopmostAt(targets, design);
+  return top == nullptr ? nullptr : const_cast<Node*>(top->node);
 }
 
 std::vector<TouchHandler*> InputRouter::LiveHandlers(Node& node) const {

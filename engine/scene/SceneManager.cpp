@@ -10,7 +10,9 @@
 namespace engine {
 
 SceneManager::SceneManager()
-    : persistent_(std::make_unique<Node>("DontDestroyOnLoad")), input_([this] { return Roots(); }) {
+    : persistent_(std::make_unique<Node>("DontDestroyOnLoad")),
+      input_([this] { return Roots(); }),
+      focus_([this] { return Roots(); }) {
   // Touch what our destructor relies on, so that those outlive a static SceneManager.
   MainScheduler();
   MainTweens();
@@ -159,6 +161,7 @@ void SceneManager::Update(double dt) {
   UpdateTree(*persistent_, dt);
   FlushDestroyed();
   retired_.clear();
+  focus_.Refresh();
 }
 
 void SceneManager::Key(const KeyEvent& key) {
@@ -180,9 +183,11 @@ void SceneManager::BuildDrawList(DrawList& out) const {
   out.clear();
   if (current_) AppendDrawList(current_->Root(), out);
   AppendDrawList(*persistent_, out);
+  focus_.Record(out);
 }
 
 void SceneManager::Unload() {
+  focus_.Hide();
   std::string from = currentName_;
   if (!current_) return;
   RetireCurrent();

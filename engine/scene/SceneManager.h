@@ -16,6 +16,7 @@
 
 #include "engine/scene/AsyncSceneLoad.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/FocusRing.h"
 #include "engine/scene/InputRouter.h"
 #include "engine/scene/KeyEvent.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,8 @@ class SceneManager {
   void Key(const KeyEvent& key);
   void KeyUp(const KeyEvent& key);
   InputRouter& Input() { return input_; }
+  // The keyboard's focus over the same roots; drawn on top of them, caught up at each Update.
+  FocusRing& Focus() { return focus_; }
   Node& Persistent() { return *persistent_; }
   std::vector<Node*> Roots() const;  // the scene's root (if any), then the persistent root
   void BuildDrawList(DrawList& out) const;
@@ -77,6 +80,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> retired_;  // freed at the end of the frame
   std::unique_ptr<Node> persistent_;
   InputRouter input_;
+  FocusRing focus_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> loads_;  // the first one progresses
   std::map<int, ChangedListener> changed_;
   int nextListener_ = 1;

@@ -19,6 +19,16 @@ void ReadPassThrough(TemplateFields& f, TouchHandler& handler) {
   if (auto pass = f.Bool("passThrough")) handler.SetPassThrough(*pass);
 }
 
+// "focus": how the keyboard's ring treats the node ("first" for a panel's safe choice,
+// "notFirst" for a purchase or a spend, "skip").
+void ReadFocusRole(TemplateFields& f, TouchHandler& handler) {
+  if (auto role = f.Choice<FocusRole>("focus", {{"normal", FocusRole::Normal},
+                                                {"first", FocusRole::First},
+                                                {"notFirst", FocusRole::NotFirst},
+                                                {"skip", FocusRole::Skip}}))
+    handler.SetFocusRole(*role);
+}
+
 std::optional<FillStyle> ReadFill(TemplateFields& f, const Node& node, FillStyle fill) {
   const auto* raw = f.Raw("fill");
   if (!raw) return std::nullopt;
@@ -82,6 +92,7 @@ void BuildButton(Node& node, const nlohmann::json& entry) {
   if (auto c = f.Colour("pressedColor")) button.pressedColor = *c;
   if (auto s = f.Number("pressedScale")) button.pressedScale = *s;
   ReadPassThrough(f, button);
+  ReadFocusRole(f, button);
 }
 
 // Joins the nearest ancestor with a ToggleGroup ("group": true), or the nearest ancestor of that
@@ -117,6 +128,7 @@ void BuildToggle(Node& node, const nlohmann::json& entry) {
       f.Error("group", "expected true or an ancestor's name");
   }
   ReadPassThrough(f, toggle);
+  ReadFocusRole(f, toggle);
 }
 
 void BuildToggleGroup(Node& node, const nlohmann::json& entry) {

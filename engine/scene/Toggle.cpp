@@ -69,6 +69,7 @@ void Toggle::OnCancel() {
 }
 
 void Toggle::Click() {
+  if (!interactable_) return;
   if (isOn_ && group_ != nullptr && !group_->allowSwitchOff) return;
   SetIsOn(!isOn_);
 }

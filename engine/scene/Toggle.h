@@ -25,6 +25,8 @@ class Toggle : public TouchHandler {
   void SetIsOn(bool on, bool notify = true);
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
+  // What a click does (the keyboard's press); nothing when not interactable.
+  void Click();
   // Joining a group while on turns the group's other toggles off.
   void SetGroup(ToggleGroup* group);
   ToggleGroup* Group() const { return group_; }
@@ -42,7 +44,6 @@ class Toggle : public TouchHandler {
  private:
   friend class ToggleGroup;
   void ShowState();
-  void Click();
 
   bool isOn_;
   bool interactable_ = true;

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// How the keyboard's focus ring treats a pressable node (see FocusRing).
+enum class FocusRole {
+  Normal,
+  First,     // where the ring lands when the layer it is in opens (a panel's safe choice)
+  NotFirst,  // a purchase or a spend: reached by a move, never landed on by itself
+  Skip,      // not reached by the ring at all (a board's pieces, played by the game's own keys)
+};
+
 struct TouchEvent {
   int touchId = 0;
   Vec2 design;          // the finger, in design space
@@ -34,6 +42,9 @@ class TouchHandler : public Component {
   float TakesSidewaysDragsAfter() const { return takeSidewaysAfter_; }
   void SetTakesSidewaysDragsAfter(float designDistance) { takeSidewaysAfter_ = designDistance; }
 
+  FocusRole GetFocusRole() const { return focusRole_; }
+  void SetFocusRole(FocusRole role) { focusRole_ = role; }
+
  protected:
   friend class InputRouter;
   virtual void OnPress(const TouchEvent& e);
@@ -45,6 +56,7 @@ class TouchHandler : public Component {
  private:
   bool passThrough_ = false;
   float takeSidewaysAfter_ = 0;
+  FocusRole focusRole_ = FocusRole::Normal;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ std::string KeyName(const SDL_Keysym& k) {
   std::string name = SDL_GetKeyName(k.sym);
   if (name.empty()) return name;
   if (k.mod & KMOD_CTRL) name = "Ctrl+" + name;
+  // Shift is named only where it changes what the key means.
+  if ((k.mod & KMOD_SHIFT) && k.sym == SDLK_TAB) name = "Shift+" + name;
   return name;
 }
 

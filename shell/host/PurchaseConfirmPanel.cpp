@@ -65,9 +65,13 @@ void PurchaseConfirmPanel::OnOpen() {
   look::SetPlainText(price, product_.price);
   price.SetAlign(engine::TextAlign::Left);
   AddTextButton(sheet, "Cancel", {-150, -160}, look::kSecondary, look::kWhite, StringKey::Cancel,
-                [this] { Answer(false); });
+                [this] { Answer(false); })
+      .Get<engine::Button>()
+      ->SetFocusRole(engine::FocusRole::First);
   AddTextButton(sheet, "Buy", {150, -160}, look::kPrimary, look::kPrimaryInk, StringKey::Buy,
-                [this] { Answer(true); });
+                [this] { Answer(true); })
+      .Get<engine::Button>()
+      ->SetFocusRole(engine::FocusRole::NotFirst);
 }
 
 void PurchaseConfirmPanel::Answer(bool yes) {

@@ -33,7 +33,7 @@ TEST(JumpEndToEnd, HomeCardThreeJumpsAMissResultRestartAndHome) {
   const std::string data = dir / "data";
   std::filesystem::create_directories(data);
   std::ofstream(dir / "play.txt") << "# the home's second page, its jump card\n"
-                                     "1.0 key Right\n"
+                                     "1.0 key PageDown\n"
                                      "1.8 press 540 490\n1.85 release 540 490\n"
                                      "# two clean jumps by touch, one by Space\n"
                                      "3.5 press 375 1100\n3.8333 release 375 1100\n"

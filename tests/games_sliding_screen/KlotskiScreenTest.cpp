@@ -160,7 +160,8 @@ TEST_F(KlotskiScreenTest, PanelsAnswerKeysSoTheWholeGamePlaysFromTheKeyboard) {
   Key("Left");  // 8, right of the hole, goes left: solved
   Frames(2.3);
   ASSERT_NE(Pop("KlotskiSuccessPanel"), nullptr);
-  Key("Left");    // the panel covers the board
+  Key("Left");    // the panel covers the board: the arrows move the focus over its buttons
+  Key("Up");      // back up to restart, the panel's first choice
   Key("Return");  // restart: a new shuffled board
   Frames(0.05);
   EXPECT_EQ(Pop("KlotskiSuccessPanel"), nullptr);

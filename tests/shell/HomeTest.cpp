@@ -247,3 +247,46 @@ TEST_F(Home, ASwipeThatStartsOnACardPagesAndATapStillOpensIt) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Node* Ringed() {
+  return engine::MainScenes().Focus().Focused();
+}
+
+TEST_F(Home, TheKeysWalkTheCardsAcrossPagesAndEnterAnswersTheQuestionWithContinue) {
+  RegisterGame("Compound");
+  ASSERT_TRUE(gb::GameDataManager::SaveData(GameType::Compound, SavedBoard{120}));
+  Open("Home");
+  Run(1.0);  // the cards' strip slides in
+  const auto& cards = HomeManager::Inst()->View().GameButton;
+  auto card = [&](int i) { return &cards[static_cast<std::size_t>(i)]->GetNode(); };
+  EXPECT_EQ(Ringed(), nullptr) << "no ring before a key";
+  engine::MainScenes().Key({"Down"});
+  EXPECT_EQ(Ringed(), card(0)) << "the first key shows the ring on the page's first card";
+  engine::MainScenes().Key({"Right"});
+  EXPECT_EQ(Ringed(), card(1));
+  engine::MainScenes().Key({"Right"});  // past the page's last column: the next page
+  Run(0.6);
+  EXPECT_EQ(HomeManager::Inst()->View().pageView->CurrentPage(), 1);
+  EXPECT_EQ(Ringed(), card(4));
+  engine::MainScenes().Key({"Left"});
+  Run(0.6);
+  EXPECT_EQ(HomeManager::Inst()->View().pageView->CurrentPage(), 0);
+  EXPECT_EQ(Ringed(), card(1)) << "back where the ring left the page";
+  engine::MainScenes().Key({"Down"});
+  ASSERT_EQ(Ringed(), card(3));
+  engine::MainScenes().Key({"Return"});
+  Run(0.5);
+  auto* tip = dynamic_cast<gb::HomeTip*>(gb::ShellPanel::Top());
+  ASSERT_NE(tip, nullptr) << "a saved game asks first";
+  EXPECT_EQ(Ringed(), tip->GetNode().Find("Content/Confirm"))
+      << "the ring lands on continue, never on the restart that throws the game away";
+  engine::MainScenes().Key({"Return"});
+  Run(2.0);
+  EXPECT_EQ(engine::MainScenes().CurrentName(), "Compound");
+  EXPECT_EQ(continued, std::vector<bool>{true});
+  gb::GameDataManager::SetLoad(false);
+}
+
+}  // namespace

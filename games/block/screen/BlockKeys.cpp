@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "games/block/rules/BlockBoard.h"
@@ -14,7 +13,6 @@
 #include "games/block/screen/GamePageCtrl.h"
 #include "games/block/screen/MapItemCtrl.h"
 #include "games/block/screen/PlaceShapeItemCtrl.h"
-#include "games/block/screen/PropWindowCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
 #include "ui/manager/UIManager.h"
 
@@ -53,11 +51,6 @@ Cell OnBoard(const ShapeData& shape, Cell anchor) {
           std::clamp(anchor.y, -minY, kBoardSize - 1 - maxY)};
 }
 
-void ClickIfShown(engine::Button* button) {
-  if (button != nullptr && button->GetNode().IsActiveInHierarchy() && button->onClick)
-    button->onClick();
-}
-
 }  // namespace
 
 ShapeItemCtrl* BlockKeys::Held() const {
@@ -69,22 +62,8 @@ bool BlockKeys::OnKey(std::string_view key) {
   if (!InPlay()) return false;
   // An armed prop's tip is a window too; the cell cursor goes first.
   if (ArmedKey(key)) return true;
-  if (!UIManager::Inst().OpenWindows().empty()) {
-    if (key != "Return" && key != "Space") return false;
-    // The prop window's use: free (adverts removed) or for coins; the advert stays a click away.
-    engine::Node* top =
-        UIManager::Inst().FindLoaded(gb::UIType::Window, UIManager::Inst().OpenWindows().back());
-    if (top == nullptr) return false;
-    auto* prop = top->Get<PropWindowCtrl>();
-    if (prop == nullptr) return false;
-    for (engine::Button* b : {prop->BtnBuyFree, prop->BtnGoldCoin}) {
-      if (b != nullptr && b->GetNode().IsActiveInHierarchy()) {
-        ClickIfShown(b);
-        return true;
-      }
-    }
-    return false;
-  }
+  // A window's buttons are the focus ring's (the shell hands it their keys).
+  if (!UIManager::Inst().OpenWindows().empty()) return false;
   if (key == "1" || key == "2" || key == "3") return PickSlot(key[0] - '1');
   if (key == "Tab") return PickNext();
   if (Held() != nullptr) {

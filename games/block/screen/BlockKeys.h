@@ -2,9 +2,8 @@
 // Keyboard play of the block puzzle: 1, 2, 3 (or Tab, in turn) pick a waiting shape and hold it
 // over the board with its shadow; the arrows move it a cell at a time; Enter or Space drops it
 // where its shadow shows; Escape puts it back in the tray. R, H and A open the refresh, hammer
-// and add props; with a prop's window open Enter takes the coin use (or the free one once adverts
-// are removed; the advert stays a click away); with the hammer or
-// the add prop armed the arrows move a cell cursor and Enter uses the prop on that cell.
+// and add props (their windows' buttons are the focus ring's); with the hammer or the add prop
+// armed the arrows move a cell cursor and Enter uses the prop on that cell.
 #include <string_view>
 
 #include "engine/scene/NodeHandle.h"

@@ -18,6 +18,7 @@ class StartupScene final : public GameScene {
   GameHooks Hooks() override;
   bool CloseOwnTopWindow() override;
   void OnGameKey(const engine::KeyEvent& key) override;
+  bool GameTakesTab() const override { return true; }  // Tab goes round the waiting shapes
 
  private:
   BlockKeys keys_;

@@ -82,10 +82,18 @@ TEST_F(KeyboardTest, ADropOnTakenCellsStaysHeldAndTheHammerIsUsedFromTheKeys) {
   EXPECT_EQ(Waiting().size(), 3u) << "a 3-bar has nowhere to go";
   Keys({"Escape", "H"});
   EXPECT_TRUE(IsOpen("PropWindow"));
-  // Enter takes the coin use; the hammer then waits for a cell the arrows choose.
+  // A bare Enter takes the window's safe choice, its close: nothing is paid.
   Keys({"Return"});
   Step(1.0);
   EXPECT_FALSE(IsOpen("PropWindow"));
+  EXPECT_EQ(Cookie::GetGameCoin(), 1000);
+  EXPECT_EQ(GameItemCtrl::GameCtrl->MapCtrl->ArmedProp(), PropType::None);
+  // The coin use is chosen on purpose: down from the close to the advert, left to the coins.
+  Keys({"H", "Down", "Left", "Return"});
+  Step(1.0);
+  EXPECT_FALSE(IsOpen("PropWindow"));
+  EXPECT_LT(Cookie::GetGameCoin(), 1000);
+  // The hammer then waits for a cell the arrows choose.
   ASSERT_EQ(GameItemCtrl::GameCtrl->MapCtrl->ArmedProp(), PropType::Remove);
   Keys({"Left", "Left", "Return"});
   Step(1.0);
