@@ -38,11 +38,12 @@ void CommandLine::AddFlags() {
   cli_.add_option("--host", out_.host,
                   "who answers adverts, purchases, log-in: the desktop, a file, or the host "
                   "app's object on a web page")
-      ->type_name("desktop|script:FILE|page")
+      ->type_name("desktop|desktop:adverts|script:FILE|page")
       ->check([](const std::string& v) {
-        return v == "desktop" || v == "page" || (v.rfind("script:", 0) == 0 && v.size() > 7)
+        return v == "desktop" || v == "desktop:adverts" || v == "page" ||
+                       (v.rfind("script:", 0) == 0 && v.size() > 7)
                    ? std::string()
-                   : std::string("expected desktop, script:FILE or page");
+                   : std::string("expected desktop, desktop:adverts, script:FILE or page");
       });
   cli_.add_flag("--offline", out_.offline, "the device reports no internet");
   cli_.add_option(

@@ -120,6 +120,10 @@ void DesktopHost::ShowRewardAds(const Args& args) {
 }
 
 void DesktopHost::ShowInterAds(const Args& /*args*/) {
+  if (!settings_.showInterstitials) {
+    LogDebug::Log(LogDebug::Tagged(kTag, "interstitial not shown (desktop:adverts shows it)"));
+    return;
+  }
   // An interstitial has no success answer; closing it, early or not, is the end of it.
   auto closed = [] { LogDebug::Log(LogDebug::Tagged(kTag, "interstitial closed")); };
   DesktopHostUi::Current().ShowAdvert(AdvertKind::Interstitial, settings_.interstitialSeconds,
@@ -127,6 +131,10 @@ void DesktopHost::ShowInterAds(const Args& /*args*/) {
 }
 
 void DesktopHost::ShowSplashAds(const Args& /*args*/) {
+  if (!settings_.showSplash) {
+    LogDebug::Log(LogDebug::Tagged(kTag, "splash not shown (desktop:adverts shows it)"));
+    return;
+  }
   auto closed = [] { LogDebug::Log(LogDebug::Tagged(kTag, "splash closed")); };
   DesktopHostUi::Current().ShowAdvert(AdvertKind::Splash, settings_.splashSeconds, closed, closed);
 }

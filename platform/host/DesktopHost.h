@@ -30,6 +30,11 @@ class DesktopHost final : public IHost {
     int rewardedSeconds = 5;
     int interstitialSeconds = 3;
     int splashSeconds = 3;
+    // Nobody is paid for an advert on the desktop: the splash and the interstitials the box asks
+    // for are declined unless these are on ("desktop:adverts"). Rewarded ones are the player's
+    // choice and always shown.
+    bool showSplash = false;
+    bool showInterstitials = false;
     // Phone hosts sign the player in by themselves at launch; without it nothing would ever post a
     // score to the leaderboard.
     bool signInAtStart = true;

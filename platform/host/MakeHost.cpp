@@ -21,6 +21,11 @@ std::shared_ptr<IHost> MakeHost(std::string_view choice) {
     LogDebug::Log(LogDebug::Tagged("MakeHost", "页面没有宿主对象, 使用 desktop"));
     return std::make_shared<DesktopHost>();
   }
+  if (choice == "desktop:adverts") {
+    DesktopHost::Settings settings;
+    settings.showSplash = settings.showInterstitials = true;
+    return std::make_shared<DesktopHost>(settings);
+  }
   if (choice != "desktop") {
     LogDebug::LogError("未知的宿主 \"" + std::string(choice) + "\", 使用 desktop");
   }

@@ -116,7 +116,9 @@ TEST(NumberEndToEnd, HomeGuideShotsCascadePropGameOverAndContinue) {
     prefs.SetString("GameCoin", "500");
   }
   std::ofstream(dir / "play.txt") << FirstRunScript();
+  // Played with the adverts the box asks for, so their paths stay played through.
   const auto play = e2e::RunGamebox({"--data-dir",   data,
+                                     "--host",       "desktop:adverts",
                                      "--seed",       "21",
                                      "--input",      dir / "play.txt",
                                      "--dump-tree",  dir / "guide.json@2.4",
@@ -175,9 +177,9 @@ TEST(NumberEndToEnd, HomeGuideShotsCascadePropGameOverAndContinue) {
   std::ofstream(dir / "continue.txt") << "1.5 press 85 105\n1.55 release 85 105\n"
                                          "2.5 press 210 860\n2.55 release 210 860\n"
                                          "3.3 press 525 817\n3.35 release 525 817\n";
-  const auto again =
-      e2e::RunGamebox({"--data-dir", data, "--seed", "22", "--input", dir / "continue.txt",
-                       "--dump-tree", dir / "continued.json@4.5", "--quit-after", "4.6"});
+  const auto again = e2e::RunGamebox({"--data-dir", data, "--host", "desktop:adverts", "--seed",
+                                      "22", "--input", dir / "continue.txt", "--dump-tree",
+                                      dir / "continued.json@4.5", "--quit-after", "4.6"});
   ASSERT_EQ(again.exitCode, 0) << again.output;
   const nlohmann::json continued = ReadTree(dir / "continued.json");
   ASSERT_EQ(SceneOf(continued), "Number") << "the home did not continue into the game";

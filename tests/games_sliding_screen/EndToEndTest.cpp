@@ -153,10 +153,10 @@ TEST(KlotskiEndToEnd, GuideSolveByKeysQuitAndContinueFromTheHome) {
   const double quit = solved + 4.6;
   auto at = [](const std::string& file, double when) { return file + "@" + std::to_string(when); };
   const auto run = e2e::RunGamebox(
-      {"--data-dir", data, "--seed", "7", "--input", dir / "play.txt", "--screenshot",
-       at(dir / "guide.png", 3.3), "--screenshot", at(dir / "success.png", solved + 2.8),
-       "--dump-tree", at(dir / "success.json", solved + 2.8), "--dump-tree",
-       at(dir / "quit.json", quit - 0.05), "--quit-after", std::to_string(quit)});
+      {"--data-dir", data, "--host", "desktop:adverts", "--seed", "7", "--input", dir / "play.txt",
+       "--screenshot", at(dir / "guide.png", 3.3), "--screenshot",
+       at(dir / "success.png", solved + 2.8), "--dump-tree", at(dir / "success.json", solved + 2.8),
+       "--dump-tree", at(dir / "quit.json", quit - 0.05), "--quit-after", std::to_string(quit)});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const nlohmann::json success = ReadTree(dir / "success.json");
   const std::string panel = "Klotski/PopLayer/KlotskiSuccessPanel/Panel/";
@@ -199,9 +199,9 @@ TEST(KlotskiEndToEnd, GuideSolveByKeysQuitAndContinueFromTheHome) {
   Tap(again, 5.5, 210, 490);
   Tap(again, 6.3, 525, 817);
   std::ofstream(dir / "continue.txt") << again.str();
-  const auto next =
-      e2e::RunGamebox({"--data-dir", data, "--seed", "8", "--input", dir / "continue.txt",
-                       "--dump-tree", dir / "continued.json@7.5", "--quit-after", "7.6"});
+  const auto next = e2e::RunGamebox({"--data-dir", data, "--host", "desktop:adverts", "--seed", "8",
+                                     "--input", dir / "continue.txt", "--dump-tree",
+                                     dir / "continued.json@7.5", "--quit-after", "7.6"});
   ASSERT_EQ(next.exitCode, 0) << next.output;
   const nlohmann::json continued = ReadTree(dir / "continued.json");
   ASSERT_EQ(continued.value("scene", ""), "Klotski") << "the home did not continue into the game";

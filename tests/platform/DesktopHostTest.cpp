@@ -58,11 +58,14 @@ class Desktop : public BridgeFixture {
 
   // A desktop host over the test's directory, installed as the bridge's host.
   gb::DesktopHost& UseDesktop(bool signIn = false) {
+    gb::DesktopHost::Settings settings;
+    settings.signInAtStart = signIn;
+    return UseDesktop(settings);
+  }
+  gb::DesktopHost& UseDesktop(gb::DesktopHost::Settings settings) {
     AdManager::Inst().Reset();
     gb::SDKManager::Inst().Reset();
-    gb::DesktopHost::Settings settings;
     settings.dataDir = Dir();
-    settings.signInAtStart = signIn;
     auto host = std::make_shared<gb::DesktopHost>(settings);
     gb::HostActivity::Install(host);
     return *host;
@@ -112,8 +115,17 @@ TEST_F(Desktop, OfflineRewardedAdvertEndsInNoNetWithoutAnAdvert) {
   EXPECT_TRUE(player.adverts.empty());
 }
 
-TEST_F(Desktop, InterstitialAndSplashShowAndCloseWithoutAnswer) {
+TEST_F(Desktop, InterstitialAndSplashAreShownOnlyWhenAskedForAndCloseWithoutAnswer) {
   UseDesktop();
+  AdManager::Inst().ShowInsert(gb::GameType::Compound);
+  AdManager::Inst().ShowSplash();
+  NextFrame();
+  EXPECT_TRUE(player.adverts.empty()) << "the plain desktop host interrupts nobody";
+  EXPECT_TRUE(ui.tips.empty());
+
+  gb::DesktopHost::Settings adverts;
+  adverts.showSplash = adverts.showInterstitials = true;
+  UseDesktop(adverts);
   AdManager::Inst().ShowInsert(gb::GameType::Compound);
   AdManager::Inst().ShowSplash();
   ASSERT_EQ(player.adverts.size(), 2u);

@@ -1,6 +1,6 @@
 // The real program, headless, on a fresh data folder: buy coins through the desktop host, switch
 // the language there and back, switch the music off and on and the sound off, quit; a second run
-// finds the purse and the settings kept and opens with its splash advert.
+// finds the purse and the settings kept, with the splash advert only from a host told to show it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -127,11 +127,16 @@ TEST(HomeEndToEnd, PurchaseAndSettingsSurviveARelaunch) {
   EXPECT_EQ(TextAt(again, "SetTall/CoinChip/CoinText"), "2000");
   EXPECT_EQ(TextAt(again, "SetTall/Title"), "Game Box") << "a stored language beats the device";
   EXPECT_TRUE(ActiveAt(again, "SoundToggle/Mask"));
-  // The second launch opens with the host's splash advert over the home.
-  EXPECT_NE(FindName(again["roots"][1], "HostAdvert"), nullptr);
+  // The desktop host declines the splash the second launch asks for; one told to show adverts
+  // opens with it over the home.
+  EXPECT_EQ(FindName(again["roots"][1], "HostAdvert"), nullptr);
   auto shot = engine::ReadImage(dir / "again.png");
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 750);
+  auto third = e2e::RunGamebox({"--data-dir", data, "--host", "desktop:adverts", "--dump-tree",
+                                dir / "adverts.json@1", "--quit-after", "1.2"});
+  ASSERT_EQ(third.exitCode, 0) << third.output;
+  EXPECT_NE(FindName(ReadTree(dir / "adverts.json")["roots"][1], "HostAdvert"), nullptr);
 }
 
 }  // namespace

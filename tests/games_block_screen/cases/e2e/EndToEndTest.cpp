@@ -75,6 +75,8 @@ RunResult Replay(const ScenarioRun& run, const fs::path& data, const TempDir& di
       "--dump-tree",  dir / (tag + "-end.json") + "@" + std::to_string(run.end),
       "--quit-after", std::to_string(run.end + 0.05)};
   if (seeded) args.insert(args.end(), {"--seed", "7"});
+  // The scenario was planned with the splash and the interstitials the box asks for.
+  args.insert(args.end(), {"--host", "desktop:adverts"});
   for (const auto& [name, at] : run.shots) {
     args.push_back("--screenshot");
     args.push_back(dir / (tag + "-" + name + ".png") + "@" + std::to_string(at));

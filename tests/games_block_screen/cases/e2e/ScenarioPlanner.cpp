@@ -30,6 +30,7 @@ ScreenDump ScenarioPlanner::Pass(const InputScript& s, double dumpAfter,
                                    "--dump-tree",  dir_ / (name + ".json") + "@" + Seconds(at),
                                    "--quit-after", Seconds(at + 0.05)};
   if (dataFrom.empty()) args.insert(args.end(), {"--seed", kSeed});
+  args.insert(args.end(), {"--host", "desktop:adverts"});
   const RunResult run = RunGamebox(args);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   auto dump = ScreenDump::Load(dir_ / (name + ".json"));
