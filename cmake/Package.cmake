@@ -3,8 +3,6 @@
 # are read from the program by dpkg-shlibdeps; the libraries it opens at run time and the fonts,
 # which it finds through fontconfig rather than links, are named here. The package has no
 # maintainer scripts, so removing it never touches a player's data in their home folder.
-set(GAMEBOX_MAINTAINER "The Game Box developers <developers@gamebox.org>" CACHE STRING
-    "The package's maintainer: the project's own address")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "gamebox")
 set(CPACK_PACKAGE_VENDOR "The Game Box developers")
