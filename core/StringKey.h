@@ -24,7 +24,8 @@
   X(ItemTips5) X(MoreGameTips) X(SoundEffect) X(Progress) X(Revoke) X(ItemTips6) X(ItemTips7)    \
   X(ItemTips8) X(Restart) X(Game4) X(NumberPuzzle) X(Sudoku) X(Solitaire) X(GameRoom)            \
   X(GetCoins) X(NoHaveCoin) X(ShopTitle) X(ModeSelection) X(ClickSelectTips) X(Return) X(Time)   \
-  X(KlotskiGuide1) X(KlotskiGuide2) X(KlotskiGuide3) X(BestTime) X(BuyGoldTips)
+  X(KlotskiGuide1) X(KlotskiGuide2) X(KlotskiGuide3) X(BestTime) X(BuyGoldTips)                 \
+  X(NoScoresYet) X(BackHomeQuestion) X(StarGoal) X(MergeGoal)
 // clang-format on
 
 namespace gb::StringKey {

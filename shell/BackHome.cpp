@@ -36,7 +36,7 @@ BackHome* BackHome::Open(GameType type) {
 }
 
 void BackHome::OnOpen() {
-  if (auto* tip = LabelAt("Content/TipText")) look::SetKeyText(*tip, StringKey::GameRoom);
+  if (auto* tip = LabelAt("Content/TipText")) look::SetKeyText(*tip, StringKey::BackHomeQuestion);
   if (auto* cancel = ButtonAt("Content/Cancel")) {
     cancel->SetFocusRole(engine::FocusRole::First);  // staying is what nothing can go wrong with
     cancel->onClick = [this] { OnCancelClick(); };

@@ -19,6 +19,7 @@
 #include "shell/ComTipBox.h"
 #include "shell/FocusKeys.h"
 #include "shell/HomeStartup.h"
+#include "shell/HomeView.h"
 #include "shell/ShellLook.h"
 #include "shell/ShellPanel.h"
 #include "shell/Util.h"
@@ -123,6 +124,10 @@ void PopStarHome::OpenTipBox(std::function<void()> action1, std::function<void()
   if (auto* box = dynamic_cast<ComTipBox*>(ShellPanel::Top())) {
     box->InitButton(StringKey::ContinueGame, StringKey::Restart);
     box->SafeChoiceIsConfirm(true);
+    // The question's band shows the game it is about, as the box's home does.
+    for (const HomeGameSlot& game : kHomeGames) {
+      if (game.type == GameType::PopStar) box->ShowIcon(look::HomeSprite(game.icon));
+    }
   }
 }
 

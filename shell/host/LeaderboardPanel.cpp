@@ -69,8 +69,8 @@ void LeaderboardPanel::OnOpen() {
     look::SetPlainText(when, entry.when);
   }
   if (rows == 0) {
-    auto& none = look::AddLabel(card, "None", {0, 100}, {560, 80}, 60, {184, 190, 230, 255}, true);
-    look::SetPlainText(none, "-");
+    auto& none = look::AddLabel(card, "None", {0, 100}, {560, 140}, 44, {150, 156, 200, 255}, true);
+    look::SetKeyText(none, StringKey::NoScoresYet);
   }
   engine::Node& close = look::AddRaised(card, "Close", {0, -420}, {250, 96}, look::kPrimary, 28);
   auto& label = look::AddLabel(close, "Label", {0, 0}, {230, 88}, 34, look::kPrimaryInk, true);

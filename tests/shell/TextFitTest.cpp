@@ -25,6 +25,7 @@
 #include "resources/ResourceManager.h"
 #include "shell/BackHome.h"
 #include "shell/CommonFailPanel.h"
+#include "shell/GoalLine.h"
 #include "shell/SetPanelCtrl.h"
 #include "shell/host/AdvertOverlay.h"
 #include "shell/host/LeaderboardPanel.h"
@@ -35,6 +36,7 @@
 #include "ui/localisation/LanguageTable.h"
 #include "ui/localisation/Languagetype.h"
 #include "ui/localisation/StringDefs.h"
+#include "ui/localisation/StringKey.h"
 #include "ui/localisation/TransKey.h"
 #include "ui/localisation/TransTxt.h"
 
@@ -182,6 +184,15 @@ TEST_F(TextFit, EveryShellPanelFitsInEveryLanguage) {
         {"Leaderboard",
          [&] {
            gb::LeaderboardPanel::Show(layer, "Compound", {{1, 98765, "2024-05-01 18:30"}});
+         }},
+        {"Empty leaderboard", [&] { gb::LeaderboardPanel::Show(layer, "Compound", {}); }},
+        {"Star goal",
+         [&] {
+           gb::goal::Show(layer, {0, 0}, gb::StringKey::StarGoal);
+         }},
+        {"Merge goal",
+         [&] {
+           gb::goal::Show(layer, {0, 0}, gb::StringKey::MergeGoal);
          }},
     };
     for (const auto& [name, open] : screens) {

@@ -6,8 +6,17 @@
 #include "games/merge/screen/ScreenParts.h"
 #include "resources/SoundManager.h"
 #include "shell/GameKeys.h"
+#include "shell/GoalLine.h"
+#include "shell/ShellLook.h"
+#include "ui/localisation/StringKey.h"
 
 namespace gb {
+namespace {
+
+// The goal line sits over the board's top row (board units: its centre at the origin).
+constexpr engine::Vec2 kGoalAt{0, 250};
+
+}  // namespace
 
 CompoundScene::CompoundScene(std::unique_ptr<GameServices> services, Rng* rng)
     : GameScene(GameType::Compound, std::move(services)), timer_(engine::MainScheduler()) {
@@ -40,6 +49,12 @@ void CompoundScene::WireButtons(engine::Node& screen) {
   OnClick(screen, "Top/BtnShop", [this] { OnShopClick(); });
   OnClick(screen, "Bottom/BtnRank", [this] { OnRankClick(); });
   OnClick(screen, "Bottom/BtnUndo", [this] { manager_->OnBackClick(); });
+  if (engine::Node* top = screen.Find("Top")) {
+    goal::AddHelpButton(*top, {-190, 585}, 72, look::kAccentMerge, [this] {
+      SoundManager::Inst().PlayButton();
+      ShowGoal();
+    });
+  }
 }
 
 void CompoundScene::WireSwipes(engine::Node& screen) {
@@ -60,6 +75,13 @@ void CompoundScene::WireSwipes(engine::Node& screen) {
 void CompoundScene::EnterGame() {
   inst_ = this;
   manager_->Open();
+  if (engine::Node* board = Root().Find("Compound/Board"))
+    goal::ShowFirstTime(*board, kGoalAt, "Compound", StringKey::MergeGoal);
+}
+
+void CompoundScene::ShowGoal() {
+  if (engine::Node* board = Root().Find("Compound/Board"))
+    goal::Show(*board, kGoalAt, StringKey::MergeGoal);
 }
 
 void CompoundScene::ExitGame() {

@@ -32,6 +32,8 @@ class CompoundScene final : public GameScene {
 
  protected:
   void EnterGame() override;
+  // The game's goal, in a line over the board (the "?" button).
+  void ShowGoal();
   void ExitGame() override;
   GameHooks Hooks() override;
   bool CloseOwnTopWindow() override;

@@ -9,10 +9,16 @@
 #include "games/star/screen/StarSettingsRow.h"
 #include "resources/SoundManager.h"
 #include "shell/GameKeys.h"
+#include "shell/GoalLine.h"
+#include "shell/ShellLook.h"
 #include "shell/ShellPanel.h"
+#include "ui/localisation/StringKey.h"
 
 namespace gb {
 namespace {
+
+// The goal line sits over the board's top rows, clear of the score and the props.
+constexpr engine::Vec2 kGoalAt{0, 110};
 
 std::optional<StarCell> BoardCell(engine::Vec2 design) {
   const StarCell cell = star_look::CellAt(design);
@@ -55,6 +61,12 @@ void PopStarScene::WireButtons(engine::Node& screen) {
   OnStarClick(screen, "Top/BtnPause", [this] { OnPauseClick(); });
   OnStarClick(screen, "Top/CoinChip/BtnShop", [this] { OnShopClick(); });
   OnStarClick(screen, "Top/BtnRank", [this] { OnRankClick(); });
+  if (engine::Node* top = screen.Find("Top")) {
+    goal::AddHelpButton(*top, {215, 600}, 88, look::kAccentStar, [this] {
+      SoundManager::Inst().PlayButton();
+      ShowGoal();
+    });
+  }
   OnStarClick(screen, "Props/BtnHammer", [this] {
     SoundManager::Inst().PlayButton();
     manager_->ShowHammerPanel();
@@ -106,6 +118,13 @@ void PopStarScene::EnterGame() {
   SetSymbols(store_.GetString(StarDefs::SymbolsKey) == "1");
   manager_->Open();
   WakeDecorations();
+  if (engine::Node* board = Root().Find("PopStar/Board"))
+    goal::ShowFirstTime(*board, kGoalAt, "PopStar", StringKey::StarGoal);
+}
+
+void PopStarScene::ShowGoal() {
+  if (engine::Node* board = Root().Find("PopStar/Board"))
+    goal::Show(*board, kGoalAt, StringKey::StarGoal);
 }
 
 void PopStarScene::SetSymbols(bool on) {
