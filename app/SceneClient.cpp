@@ -12,6 +12,14 @@
 
 namespace app {
 
+SceneClient::SceneClient()
+    : listener_(engine::MainScenes().AddSceneChanged(
+          [this](const std::string&, const std::string&) { ++screensOpened_; })) {}
+
+SceneClient::~SceneClient() {
+  engine::MainScenes().RemoveSceneChanged(listener_);
+}
+
 void SceneClient::Advance(double dt) {
   engine::MainScheduler().Advance(dt);
   engine::MainTweens().Update(dt);
@@ -35,6 +43,10 @@ void SceneClient::Hover(engine::Vec2 design) {
 }
 void SceneClient::Release(engine::Vec2 design) {
   engine::MainScenes().Input().Release(design);
+}
+
+void SceneClient::OpenScreen(const std::string& name) {
+  engine::MainScenes().Load(name);
 }
 
 void SceneClient::Key(const std::string& name) {

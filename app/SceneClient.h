@@ -7,6 +7,11 @@ namespace app {
 
 class SceneClient final : public engine::FrameClient {
  public:
+  SceneClient();
+  ~SceneClient() override;
+  SceneClient(const SceneClient&) = delete;
+  SceneClient& operator=(const SceneClient&) = delete;
+
   void Advance(double dt) override;
   void BuildFrame(engine::DrawList& out) override;
   void Press(engine::Vec2 design) override;
@@ -15,11 +20,17 @@ class SceneClient final : public engine::FrameClient {
   void Hover(engine::Vec2 design) override;
   void Key(const std::string& name) override;
   void KeyUp(const std::string& name) override;
+  void OpenScreen(const std::string& name) override;
+  unsigned ScreensOpened() const override { return screensOpened_; }
   bool ConsumeRedraw() override;
   bool IsAnimating() const override;
   std::optional<double> NextWakeIn() const override;
   nlohmann::json DumpTree() const override;
   void OnQuit() override;
+
+ private:
+  int listener_;
+  unsigned screensOpened_ = 0;
 };
 
 }  // namespace app

@@ -81,13 +81,14 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Number", gb::MakeNumberScene);
   // star game
   engine::MainScenes().Register("PopStar", gb::MakePopStarScene);
-  // A game's effects load as its screen opens.
+  // A game's effects load as its screen opens, and go when another screen does.
   engine::MainScenes().AddSceneChanged([](const std::string&, const std::string& to) {
-    if (const gb::GameEntry* game = gb::FindGameByScene(to)) {
-      gb::SoundManager::Inst().PreLoadGame(game->module);
-    } else if (to == "SinglePopStar") {
-      gb::SoundManager::Inst().PreLoadGame("PopStar");
-    }
+    const gb::GameEntry* game = gb::FindGameByScene(to);
+    const std::string_view module = game                    ? game->module
+                                    : to == "SinglePopStar" ? "PopStar"
+                                                            : "Common";
+    gb::SoundManager::Inst().LetGoOfSoundsOutside(module);
+    if (module != "Common") gb::SoundManager::Inst().PreLoadGame(module);
   });
 }
 

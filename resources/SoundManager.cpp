@@ -1,5 +1,7 @@
 #include "resources/SoundManager.h"
 
+#include <algorithm>
+
 #include "core/LogDebug.h"
 #include "engine/device/Audio.h"
 #include "persistence/Cookie.h"
@@ -66,15 +68,15 @@ void SoundManager::PlaySound(std::string_view moduleName, std::string_view asset
   }
   std::string name(assetPath);
   std::weak_ptr<bool> alive = alive_;
-  ResourceManager::AsyncLoadSound(
-      moduleName, assetPath,
-      [this, alive, name, isLoop, volume](const std::shared_ptr<const AudioClip>& clip) {
-        if (alive.expired()) return;
-        OnClipArrived(name, clip, isLoop, volume);
-      });
+  ResourceManager::AsyncLoadSound(moduleName, assetPath,
+                                  [this, alive, module = std::string(moduleName), name, isLoop,
+                                   volume](const std::shared_ptr<const AudioClip>& clip) {
+                                    if (alive.expired()) return;
+                                    OnClipArrived(module, name, clip, isLoop, volume);
+                                  });
 }
 
-void SoundManager::OnClipArrived(const std::string& name,
+void SoundManager::OnClipArrived(const std::string& moduleName, const std::string& name,
                                  const std::shared_ptr<const AudioClip>& clip, bool isLoop,
                                  float volume) {
   if (!clip) {
@@ -91,7 +93,7 @@ void SoundManager::OnClipArrived(const std::string& name,
     LogLoadFailure(name);
     return;
   }
-  Start(DicSound[name] = Player{std::move(player), false}, isLoop, volume);
+  Start(DicSound[name] = Player{std::move(player), false, moduleName}, isLoop, volume);
 }
 
 void SoundManager::PlayButton() {
@@ -112,6 +114,16 @@ void SoundManager::PreLoad(std::string_view moduleName, const std::vector<std::s
     if (!Find(name)) LoadSound(moduleName, name);
 }
 
+void SoundManager::LetGoOfSoundsOutside(std::string_view moduleName) {
+  const std::vector<std::string>& common = SoundDefs::PreCommonLoad;
+  for (auto it = DicSound.begin(); it != DicSound.end();) {
+    const bool keep = it->second.module == moduleName || it->first == buttonAssetPath ||
+                      std::find(common.begin(), common.end(), it->first) != common.end() ||
+                      it->second.player->IsPlaying();
+    it = keep ? std::next(it) : DicSound.erase(it);
+  }
+}
+
 void SoundManager::PreLoadGame(std::string_view moduleName) {
   PreLoad(moduleName, SoundDefs::EffectsOf(moduleName));
 }
@@ -128,7 +140,7 @@ void SoundManager::LoadSound(std::string_view moduleName, std::string_view asset
     LogLoadFailure(assetPath);
     return;
   }
-  DicSound[std::string(assetPath)] = Player{std::move(player), false};
+  DicSound[std::string(assetPath)] = Player{std::move(player), false, std::string(moduleName)};
 }
 
 void SoundManager::PauseSound() {

@@ -40,6 +40,10 @@ class SoundManager {
   void PreLoadGame(std::string_view moduleName);
   // Pauses the looping players that are playing (the music); effects that sound go on.
   void PauseSound();
+  // A screen of `moduleName` opened: every player loaded for another module is let go, except the
+  // shared ones (the common set, the button) and any still sounding, so the home after a game holds
+  // none of the game's sounds.
+  void LetGoOfSoundsOutside(std::string_view moduleName);
 
   engine::AudioPlayer* GetPlayer(std::string_view name) const;  // null before its first load
   bool IsLooping(std::string_view name) const;
@@ -56,14 +60,15 @@ class SoundManager {
   struct Player {
     std::unique_ptr<engine::AudioPlayer> player;
     bool loop = false;
+    std::string module;  // what it was loaded for
   };
 
   static bool SwitchAllows(std::string_view name);
   static void LogLoadFailure(std::string_view name);
   Player* Find(std::string_view name);
   void Start(Player& entry, bool isLoop, float volume);
-  void OnClipArrived(const std::string& name, const std::shared_ptr<const AudioClip>& clip,
-                     bool isLoop, float volume);
+  void OnClipArrived(const std::string& moduleName, const std::string& name,
+                     const std::shared_ptr<const AudioClip>& clip, bool isLoop, float volume);
 
   std::map<std::string, Player, std::less<>> DicSound;
   std::string buttonModuleName;

@@ -254,6 +254,43 @@ def scenario_tutorial(ctx):
         return {"block tutorial hand (cores)": (r.cpu() - c0) / 5000.0}
 
 
+TOUR = ["Startup", "Home", "PopStar", "Home", "Number", "Home", "Compound", "Home", "Klotski",
+        "Home", "Jump", "Home", "Startup", "Home"]
+TOUR_DWELL = 3.0  # seconds of game time on each screen
+
+
+def scenario_tour(ctx):
+    """Home, each of the six games and home between them, then the block puzzle a second time,
+    opened by a scripted run (its game clock steps a frame at a time); the log gives the resident
+    size just before each step."""
+    data = ctx.data_dir(guide_done=True)
+    script = os.path.join(data, "tour.txt")
+    with open(script, "w") as f:
+        for n, name in enumerate(TOUR):
+            f.write(f"{(n + 1) * TOUR_DWELL} scene {name}\n")
+    argv = [ctx.gamebox, "--data-dir", data, "--input", script, "--quit-after",
+            str((len(TOUR) + 1) * TOUR_DWELL)]
+    with Run(ctx, argv) as r:
+        _, hwm = r.wait_for_end()
+    before = []
+    with open(os.path.join(data, "gamebox.log")) as log:
+        for line in log:
+            if "script opens" in line and "resident before:" in line:
+                before.append(int(line.rsplit(":", 1)[1].split()[0]) / 1024.0)
+    if len(before) != len(TOUR):
+        return {}
+    shown = ["Home"] + TOUR[:-1]  # what was on screen just before each step
+    figures = {f"tour {n + 1:2}: resident in {name} (MiB)": mib
+               for n, (name, mib) in enumerate(zip(shown, before))}
+    first_visit = before[1] - before[0]  # the block puzzle over the home, first time
+    second_visit = before[13] - before[12]
+    figures.update({
+        "tour: home after the tour - home at start (MiB)": before[12] - before[0],
+        "tour: block puzzle opened again - first time (MiB)": second_visit - first_visit,
+        "tour: VmHWM (MiB)": hwm})
+    return figures
+
+
 def timed_starts(argv, env, n):
     walls = []
     for _ in range(n):
@@ -299,7 +336,7 @@ def main():
     ap.add_argument("gamebox", nargs="*",
                     default=[os.path.join(HERE, "..", "..", "build", "gamebox")])
     ap.add_argument("--reps", type=int, default=7)
-    ap.add_argument("--only", default="start,second,merge,drop,tutorial,headless")
+    ap.add_argument("--only", default="start,second,tour,merge,drop,tutorial,headless")
     ap.add_argument("--fixture", default=None,
                     help="bench_block_fixture (default: beside gamebox, in bench/window)")
     args = ap.parse_args()
@@ -326,6 +363,7 @@ def main():
             add(b, scenario())
 
     scenarios = [("second", lambda: scenario_second_start(ctx)),
+                 ("tour", lambda: scenario_tour(ctx)),
                  ("merge", lambda: scenario_merge(ctx)),
                  ("drop", lambda: scenario_block_drop(ctx)),
                  ("tutorial", lambda: scenario_tutorial(ctx))]

@@ -37,9 +37,11 @@ std::optional<ScriptedInput> ParseLine(const std::string& line) {
   auto t = ToNumber(time);
   if (!t || *t < 0) return std::nullopt;
   ev.time = *t;
-  if (verb == "key" || verb == "keyup") {
+  if (verb == "key" || verb == "keyup" || verb == "scene") {
     if (!(in >> ev.key)) return std::nullopt;
-    ev.kind = verb == "key" ? ScriptedInput::Kind::Key : ScriptedInput::Kind::KeyUp;
+    ev.kind = verb == "key"     ? ScriptedInput::Kind::Key
+              : verb == "keyup" ? ScriptedInput::Kind::KeyUp
+                                : ScriptedInput::Kind::Scene;
   } else {
     if (verb == "press")
       ev.kind = ScriptedInput::Kind::Press;

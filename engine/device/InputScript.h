@@ -4,6 +4,8 @@
 //                                      beyond the canvas are moved onto its edge)
 //   SECONDS key NAME
 //   SECONDS keyup NAME                 (the key let go; "key" alone is a press)
+//   SECONDS scene NAME                 (that screen opens, as if a button led there; the log
+//                                      says how much memory the process held just before)
 // Blank lines and lines starting with '#' are skipped. Times are on the game clock. Numbers must be
 // finite: a line with "inf", "nan" or one too large for a double is bad.
 #include <optional>
@@ -14,11 +16,11 @@
 namespace engine {
 
 struct ScriptedInput {
-  enum class Kind { Press, Move, Release, Key, KeyUp };
+  enum class Kind { Press, Move, Release, Key, KeyUp, Scene };
   double time = 0;
   Kind kind = Kind::Press;
   float x = 0, y = 0;
-  std::string key;
+  std::string key;  // or the screen's name
 };
 
 // Bad lines are reported through the log with their line number and skipped. Events come back

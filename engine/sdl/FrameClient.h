@@ -25,6 +25,10 @@ class FrameClient {
   virtual void Hover(Vec2) {}
   virtual void Key(const std::string& name) = 0;
   virtual void KeyUp(const std::string&) {}
+  // A scripted run moving to another screen directly.
+  virtual void OpenScreen(const std::string&) {}
+  // Counts the screens opened so far: the loop lets go of what a screen left behind.
+  virtual unsigned ScreensOpened() const { return 0; }
 
   // True when something changed that must be drawn.
   virtual bool ConsumeRedraw() = 0;

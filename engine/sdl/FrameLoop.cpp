@@ -1,8 +1,13 @@
 #include "engine/sdl/FrameLoop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/device/Audio.h"
@@ -19,6 +24,21 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr Color kLetterbox{12, 14, 24, 255};
+
+void ReturnFreedHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// The process's resident set as the kernel counts it ("12345 kB"), or "unknown".
+std::string ResidentSize() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return line.substr(line.find_first_not_of(" \t", 6));
+  return "unknown";
+}
 
 std::string KeyName(const SDL_Keysym& k) {
   std::string name = SDL_GetKeyName(k.sym);
@@ -180,6 +200,10 @@ void FrameLoop::FeedScript() {
       case ScriptedInput::Kind::KeyUp:
         client_.KeyUp(in.key);
         break;
+      case ScriptedInput::Kind::Scene:
+        LogInfo("script opens " + in.key + "; resident before: " + ResidentSize());
+        client_.OpenScreen(in.key);
+        break;
     }
   }
 }
@@ -240,6 +264,23 @@ void FrameLoop::Step(double dt, bool draw) {
   bool changed = client_.ConsumeRedraw();
   if (draw || changed || capture || !drewOnce_ || client_.IsAnimating()) Draw();
   TakeDueCaptures();
+  LetGoOfLeftScreens();
+}
+
+// A second after another screen opens, the pictures nothing drew since are let go (the new screen
+// has drawn its own by then; one that comes back later is read again from the picture cache), and
+// the heap gives the pages freed with them back to the system.
+void FrameLoop::LetGoOfLeftScreens() {
+  if (client_.ScreensOpened() != screensSeen_) {
+    screensSeen_ = client_.ScreensOpened();
+    forgetBefore_ = renderer_->Frame() + 1;
+    forgetAt_ = gameTime_ + 1.0;
+    return;
+  }
+  if (!forgetAt_ || gameTime_ < *forgetAt_ - 1e-9) return;
+  forgetAt_.reset();
+  renderer_->ForgetUnusedSince(forgetBefore_);
+  ReturnFreedHeap();
 }
 
 double FrameLoop::WaitWhileIdle() {
@@ -259,6 +300,7 @@ double FrameLoop::WaitWhileIdle() {
   if (options_.quitAfter) wakeBy(*options_.quitAfter);
   if (!options_.screenshots.empty()) wakeBy(options_.screenshots.front().time);
   if (!options_.treeDumps.empty()) wakeBy(options_.treeDumps.front().time);
+  if (forgetAt_) wakeBy(*forgetAt_);
   if (wake && *wake <= kFrame) return 0;
   int timeout = wake ? static_cast<int>(std::ceil(std::min(*wake, 60.0) * 1000)) : 60000;
   if (timeout > 100) MainAudio().Idle();

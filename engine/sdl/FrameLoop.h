@@ -52,6 +52,7 @@ class FrameLoop {
   bool SaveTreeDump(const std::string& path);
   Vec2 ToDesign(float windowX, float windowY) const;
   double WaitWhileIdle();  // seconds slept
+  void LetGoOfLeftScreens();
   // In a page: the browser asks for each frame and nothing may wait (engine/web/PageFrames.cpp).
   friend struct PageFrames;
   [[noreturn]] void RunInPage();
@@ -70,6 +71,9 @@ class FrameLoop {
   bool captureFailed_ = false;
   bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
+  unsigned screensSeen_ = 0;
+  std::optional<double> forgetAt_;  // game time at which the last screen's leftovers go
+  std::uint64_t forgetBefore_ = 0;  // pictures last drawn before this frame are leftovers
 };
 
 }  // namespace engine

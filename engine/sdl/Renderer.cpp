@@ -101,6 +101,9 @@ bool Renderer::ReadPixels(const SDL_Rect* area, Uint32 format, void* pixels, int
 }
 
 bool Renderer::Draw(const DrawList& list, Color background, Color letterbox) {
+  ++frame_;
+  textures_->NextFrame();
+  text_->NextFrame();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   if (!PrepareCanvas(w, h)) repaintAll_ = true;
@@ -158,6 +161,12 @@ void Renderer::Repaint(const SDL_Rect& area, const DrawList& list,
         break;
     }
   }
+}
+
+void Renderer::ForgetUnusedSince(std::uint64_t frame) {
+  // Each cache counts the same frames from the same start.
+  textures_->ForgetUnusedSince(frame);
+  text_->ForgetUnusedSince(frame);
 }
 
 void Renderer::Present() {

@@ -46,6 +46,9 @@ class Renderer {
   const std::vector<SDL_Rect>& LastDamage() const { return damage_; }
   const Viewport& View() const { return view_; }
   TextRenderer& Text() { return *text_; }
+  // Frames drawn so far; the pictures and texts not drawn since one of them can be let go.
+  std::uint64_t Frame() const { return frame_; }
+  void ForgetUnusedSince(std::uint64_t frame);
   TextureCache& Textures() { return *textures_; }
 
  private:
@@ -80,6 +83,7 @@ class Renderer {
   std::unique_ptr<TextRenderer> text_;
   std::vector<SDL_Vertex> triangleVerts_;  // reused by DrawTriangles
   std::unique_ptr<class CornerMasks> corners_;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace engine

@@ -255,6 +255,7 @@ RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wra
   std::string key = CacheKey(style, pixelSize, wrapWidth);
   if (auto it = cache_.find(key); it != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
+    it->second.used = frame_;
     return it->second.text;
   }
   const auto& chain = FontChainForLanguage(style.language, style.bold);
@@ -280,7 +281,7 @@ RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wra
   SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
 
   ages_.push_front(key);
-  cache_[key] = {result, ages_.begin()};
+  cache_[key] = {result, ages_.begin(), frame_};
   while (cache_.size() > kMaxCachedTexts) {
     auto oldest = cache_.find(ages_.back());
     SDL_DestroyTexture(oldest->second.text.texture);
@@ -288,6 +289,19 @@ RenderedText TextRenderer::Render(const TextStyle& style, int pixelSize, int wra
     ages_.pop_back();
   }
   return result;
+}
+
+// The least recently drawn are at the back of the age list.
+void TextRenderer::ForgetUnusedSince(std::uint64_t since) {
+  while (!ages_.empty()) {
+    auto oldest = cache_.find(ages_.back());
+    if (oldest != cache_.end() && oldest->second.used >= since) break;
+    if (oldest != cache_.end()) {
+      SDL_DestroyTexture(oldest->second.text.texture);
+      cache_.erase(oldest);
+    }
+    ages_.pop_back();
+  }
 }
 
 SDL_Point TextRenderer::Measure(const TextStyle& style, int pixelSize, int wrapWidth) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -44,6 +45,11 @@ class TextRenderer {
   // renderer turns it on for the first frame only, whose texts are the same at every start (a
   // later frame's, scores and zooms, would only fill the disk).
   void KeepOnDisk(bool keep) { keepOnDisk_ = keep; }
+  // Frames drawn, as the texture cache counts them: texts not drawn since one can be let go.
+  void NextFrame() { ++frame_; }
+  std::uint64_t Frame() const { return frame_; }
+  void ForgetUnusedSince(std::uint64_t since);
+  std::size_t CachedTexts() const { return cache_.size(); }
 
  private:
   struct Run {
@@ -71,6 +77,7 @@ class TextRenderer {
   struct CacheEntry {
     RenderedText text;
     std::list<std::string>::iterator age;
+    std::uint64_t used = 0;
   };
   std::unordered_map<std::string, CacheEntry> cache_;
   // Fitting measures the same pieces again and again (each trial width and size re-wraps the
@@ -80,6 +87,7 @@ class TextRenderer {
   bool keepOnDisk_ = false;
   std::map<const std::vector<FontFace>*, std::string> stamps_;
   std::list<std::string> ages_;  // most recent first
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace engine

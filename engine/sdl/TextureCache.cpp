@@ -50,6 +50,16 @@ std::string WithoutDashes(std::string svg, const std::string& file) {
   return std::regex_replace(svg, property, "");
 }
 
+}  // namespace
+
+// Compared with what was asked, not with what came out: a picture whose aspect ratio differs from
+// the box comes out smaller on one side and would otherwise miss on every frame.
+bool TextureCache::Covers(const Entry& e, int pixelWidth, int pixelHeight) {
+  return !e.vector || (e.askedW >= pixelWidth && e.askedH >= pixelHeight);
+}
+
+namespace {
+
 bool IsOpaque(SDL_Surface* argb) {
   for (int y = 0; y < argb->h; ++y) {
     const auto* row =
@@ -123,10 +133,9 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
                                           int pixelHeight, bool grey) {
   auto key = std::make_pair(logicalPath, grey);
   auto it = entries_.find(key);
-  // Compared with what was asked, not with what came out: a picture whose aspect ratio differs
-  // from the box comes out smaller on one side and would otherwise miss on every frame.
-  if (it != entries_.end() && (!it->second.vector || (it->second.askedW >= pixelWidth &&
-                                                      it->second.askedH >= pixelHeight))) {
+  const bool bigEnough = it != entries_.end() && Covers(it->second, pixelWidth, pixelHeight);
+  if (bigEnough && it->second.surface) {
+    it->second.used = frame_;
     return &it->second;
   }
   if (missing_.count(logicalPath)) return nullptr;
@@ -140,7 +149,10 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
   // First at the size drawn, which most pictures keep, so their exact copy is the picture itself;
   // once a picture grows (a pop, a zoom) it is made again with headroom.
   int w = std::clamp(pixelWidth, 1, kMaxRaster), h = std::clamp(pixelHeight, 1, kMaxRaster);
-  if (it != entries_.end()) {
+  if (bigEnough) {  // let go after its texture was made: read again as it was
+    w = it->second.askedW;
+    h = it->second.askedH;
+  } else if (it != entries_.end()) {
     w = std::max(Bucket(pixelWidth), it->second.askedW);
     h = std::max(Bucket(pixelHeight), it->second.askedH);
   }
@@ -158,18 +170,28 @@ TextureCache::Entry* TextureCache::Source(const std::string& logicalPath, int pi
   }
   if (!argb) return it != entries_.end() ? &it->second : nullptr;
   if (grey) Desaturate(argb);
+  if (bigEnough) {  // the same picture again: its textures stay
+    it->second.surface = argb;
+    it->second.used = frame_;
+    return &it->second;
+  }
   if (it != entries_.end()) {
     SDL_DestroyTexture(it->second.texture);
     SDL_FreeSurface(it->second.surface);
     DropExact(logicalPath, grey);  // made from the smaller picture
   }
   Entry& e = entries_[key];
-  e = Entry{argb, nullptr, argb->w, argb->h, w, h, vector, IsOpaque(argb)};
+  e = Entry{argb, nullptr, argb->w, argb->h, w, h, vector, IsOpaque(argb), frame_};
   return &e;
 }
 
 SDL_Texture* TextureCache::Get(const std::string& logicalPath, int pixelWidth, int pixelHeight,
                                bool grey) {
+  if (auto it = entries_.find({logicalPath, grey});
+      it != entries_.end() && it->second.texture && Covers(it->second, pixelWidth, pixelHeight)) {
+    it->second.used = frame_;
+    return it->second.texture;
+  }
   Entry* e = Source(logicalPath, pixelWidth, pixelHeight, grey);
   if (!e) return nullptr;
   if (!e->texture) e->texture = MakeTexture(e->surface, false);
@@ -180,32 +202,60 @@ SDL_Texture* TextureCache::GetExact(const std::string& logicalPath, int pixelWid
                                     bool grey) {
   pixelWidth = std::clamp(pixelWidth, 1, kMaxRaster);
   pixelHeight = std::clamp(pixelHeight, 1, kMaxRaster);
-  Entry* e = Source(logicalPath, pixelWidth, pixelHeight, grey);
-  if (!e) return nullptr;
   ExactKey key{logicalPath, grey, pixelWidth, pixelHeight};
+  // Made from the picture at its current size: a picture made bigger since dropped these.
   if (auto it = exact_.find(key); it != exact_.end()) {
     exactAges_.splice(exactAges_.begin(), exactAges_, it->second.age);
+    it->second.used = frame_;
+    if (auto source = entries_.find({logicalPath, grey}); source != entries_.end())
+      source->second.used = frame_;
     return it->second.texture;
   }
-  SDL_Texture* texture = e->width == pixelWidth && e->height == pixelHeight
+  Entry* e = Source(logicalPath, pixelWidth, pixelHeight, grey);
+  if (!e) return nullptr;
+  const bool ownSize = e->width == pixelWidth && e->height == pixelHeight;
+  SDL_Texture* texture = ownSize
                              ? MakeTexture(e->surface, e->opaque)
                              : MakeScaledTexture(e->surface, e->opaque, pixelWidth, pixelHeight);
   if (!texture) return nullptr;
+  if (ownSize && !e->texture) {  // the texture holds the same pixels
+    SDL_FreeSurface(e->surface);
+    e->surface = nullptr;
+  }
   exactAges_.push_front(key);
   const std::size_t bytes = static_cast<std::size_t>(pixelWidth) * pixelHeight * 4;
-  exact_[key] = Exact{texture, bytes, exactAges_.begin()};
+  exact_[key] = Exact{texture, bytes, frame_, exactAges_.begin()};
   exactBytes_ += bytes;
   TrimExact();
   return texture;
 }
 
+void TextureCache::DestroyExact(std::map<ExactKey, Exact>::iterator it) {
+  SDL_DestroyTexture(it->second.texture);
+  exactBytes_ -= it->second.bytes;
+  exactAges_.erase(it->second.age);
+  exact_.erase(it);
+}
+
 void TextureCache::DropExact(const std::string& logicalPath, bool grey) {
   for (auto it = exact_.begin(); it != exact_.end();) {
-    if (std::get<0>(it->first) == logicalPath && std::get<1>(it->first) == grey) {
+    auto next = std::next(it);
+    if (std::get<0>(it->first) == logicalPath && std::get<1>(it->first) == grey) DestroyExact(it);
+    it = next;
+  }
+}
+
+void TextureCache::ForgetUnusedSince(std::uint64_t since) {
+  for (auto it = exact_.begin(); it != exact_.end();) {
+    auto next = std::next(it);
+    if (it->second.used < since) DestroyExact(it);
+    it = next;
+  }
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.used < since) {
       SDL_DestroyTexture(it->second.texture);
-      exactBytes_ -= it->second.bytes;
-      exactAges_.erase(it->second.age);
-      it = exact_.erase(it);
+      SDL_FreeSurface(it->second.surface);
+      it = entries_.erase(it);
     } else {
       ++it;
     }

@@ -3,11 +3,14 @@
 // for, so a growing sprite re-rasterises rarely), PNG loaded once; greyed variants made on demand.
 // GetExact gives the picture scaled to exactly the pixel size it is drawn at (made once per size,
 // the least recently used dropped past a memory budget): drawn 1:1, a picture costs a plain copy
-// and its pixels do not depend on which part of it a frame repaints.
+// and its pixels do not depend on which part of it a frame repaints. A picture drawn at the size it
+// was made keeps one copy of its pixels, the texture: the made picture is let go and read again
+// (from the on-disk cache) only if another size or a scaled drawing asks for it.
 #include <SDL.h>
 
 #include "engine/sdl/RasterDiskCache.h"
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -28,6 +31,11 @@ class TextureCache {
   // opaque picture's texture does not blend (SDL_BLENDMODE_NONE).
   SDL_Texture* GetExact(const std::string& logicalPath, int pixelWidth, int pixelHeight, bool grey);
   void Clear();
+  // Counts the frames drawn, so pictures know when they were last used.
+  void NextFrame() { ++frame_; }
+  std::uint64_t Frame() const { return frame_; }
+  // Lets go of every picture not used since frame `since` (a screen left behind).
+  void ForgetUnusedSince(std::uint64_t since);
   // Pictures decoded or rasterised so far (a miss costs one).
   std::size_t RasterCount() const { return rasterCount_; }
 
@@ -38,20 +46,24 @@ class TextureCache {
     int width = 0, height = 0;       // what the rasteriser made (it keeps the aspect ratio)
     int askedW = 0, askedH = 0;      // the size it was made for (with headroom once it grew)
     bool vector = false;
-    bool opaque = false;  // every pixel's alpha is full
+    bool opaque = false;     // every pixel's alpha is full
+    std::uint64_t used = 0;  // the frame it was last asked for in
   };
   struct Exact {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
+    std::uint64_t used = 0;
     std::list<std::tuple<std::string, bool, int, int>>::iterator age;
   };
   using ExactKey = std::tuple<std::string, bool, int, int>;
 
+  static bool Covers(const Entry& e, int pixelWidth, int pixelHeight);
   Entry* Source(const std::string& logicalPath, int pixelWidth, int pixelHeight, bool grey);
   SDL_Surface* LoadSurface(const std::string& file, bool vector, int w, int h);
   SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
   SDL_Texture* MakeScaledTexture(SDL_Surface* source, bool opaque, int w, int h);
   void DropExact(const std::string& logicalPath, bool grey);
+  void DestroyExact(std::map<std::tuple<std::string, bool, int, int>, Exact>::iterator it);
   void TrimExact();
 
   SDL_Renderer* renderer_;
@@ -62,6 +74,7 @@ class TextureCache {
   std::size_t exactBytes_ = 0;
   std::map<std::string, bool> missing_;
   std::size_t rasterCount_ = 0;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace engine

@@ -18,8 +18,9 @@ TEST(InputScript, ParsesEventsSkipsCommentsAndSortsByTime) {
       "1.0 move 12.5 30\n"
       "2 key Left\n"
       "2.5 keyup Space\n"
+      "3 scene PopStar\n"
       "  # indented comment\n");
-  ASSERT_EQ(events.size(), 5u);
+  ASSERT_EQ(events.size(), 6u);
   EXPECT_EQ(events[0].kind, Kind::Press);
   EXPECT_DOUBLE_EQ(events[0].time, 0.5);
   EXPECT_EQ(events[1].kind, Kind::Move);
@@ -29,6 +30,8 @@ TEST(InputScript, ParsesEventsSkipsCommentsAndSortsByTime) {
   EXPECT_EQ(events[3].key, "Left");
   EXPECT_EQ(events[4].kind, Kind::KeyUp);
   EXPECT_EQ(events[4].key, "Space");
+  EXPECT_EQ(events[5].kind, Kind::Scene);
+  EXPECT_EQ(events[5].key, "PopStar");
   EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -36,7 +39,7 @@ TEST(InputScript, BadLinesAreLoggedWithTheirNumberAndSkipped) {
   const char* bad[] = {"x press 1 2",    "1 tap 1 2",    "1 press 1",     "1 press a b",
                        "-1 press 1 2",   "1 key",        "1 press 1 2 3", "nan press 1 2",
                        "inf press 1 2",  "1 move inf 2", "1 move 2 -inf", "1 move nan 2",
-                       "1 move 1e999 2", "1 keyup"};
+                       "1 move 1e999 2", "1 keyup",      "1 scene",       "1 scene Home Jump"};
   for (const char* line : bad) {
     engine::LogCapture log;
     std::string text = std::string("0 press 1 1\n") + line + "\n";

@@ -78,4 +78,30 @@ TEST(TextRenderer, FirstFrameTextsAreKeptOnDiskAndReadBackTheSame) {
   std::filesystem::remove_all(folder);
 }
 
+// Texts not drawn since a frame go (a screen left behind); those drawn since stay.
+TEST(TextRenderer, TextsNotDrawnSinceAFrameAreLetGo) {
+  engine::SetLogToStderr(false);
+  setenv("GAMEBOX_CACHE_DIR", "", 1);
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(canvas);
+  {
+    engine::TextRenderer text(sdl);
+    engine::TextStyle style;
+    for (const char* words : {"Left behind", "Stays"}) {
+      style.utf8 = words;
+      ASSERT_NE(text.Render(style, 24, 0).texture, nullptr);
+    }
+    text.NextFrame();
+    const std::uint64_t since = text.Frame();
+    ASSERT_NE(text.Render(style, 24, 0).texture, nullptr);  // "Stays" drawn again
+    text.ForgetUnusedSince(since);
+    EXPECT_EQ(text.CachedTexts(), 1u);
+    text.ForgetUnusedSince(since);
+    EXPECT_EQ(text.CachedTexts(), 1u);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(canvas);
+  unsetenv("GAMEBOX_CACHE_DIR");
+}
+
 }  // namespace

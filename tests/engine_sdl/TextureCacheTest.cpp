@@ -117,6 +117,59 @@ TEST_F(TextureCacheTest, OpaquePicturesAreCopiedAndStillFade) {
   SDL_FreeSurface(target);
 }
 
+// The pixels a texture shows, drawn alone onto the target's top-left corner.
+std::vector<Uint32> PixelsOf(SDL_Renderer* sdl, SDL_Surface* target, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+  SDL_RenderClear(sdl);
+  const SDL_Rect to{0, 0, w, h};
+  SDL_RenderCopy(sdl, texture, nullptr, &to);
+  SDL_RenderFlush(sdl);
+  std::vector<Uint32> out;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      out.push_back(static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x]);
+  return out;
+}
+
+// A picture drawn at the size it was made keeps one copy of its pixels: a drawing at another size
+// makes it again, once, and shows what a fresh cache shows. Pictures not used since a frame go and
+// are made again when asked for; those used since stay.
+TEST_F(TextureCacheTest, PicturesKeepOneCopyAndThoseLeftUnusedGo) {
+  std::ofstream(root_ / "Pics" / "dot.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+         R"(<circle cx="5" cy="5" r="4" fill="#20c0ff"/></svg>)";
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  {
+    engine::TextureCache cache(sdl);
+    SDL_Texture* own = cache.GetExact("Pics/wide", 128, 32, false);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(cache.GetExact("Pics/wide", 128, 32, false), own);
+    EXPECT_EQ(cache.RasterCount(), 1u);
+    SDL_Texture* smaller = cache.GetExact("Pics/wide", 64, 16, false);
+    ASSERT_NE(smaller, nullptr);
+    ASSERT_NE(cache.GetExact("Pics/wide", 100, 25, false), nullptr);
+    EXPECT_EQ(cache.RasterCount(), 2u) << "made again once, then kept for other sizes";
+    engine::TextureCache fresh(sdl);
+    const auto expected = PixelsOf(sdl, target, fresh.GetExact("Pics/wide", 64, 16, false));
+    EXPECT_EQ(PixelsOf(sdl, target, smaller), expected);
+
+    cache.NextFrame();
+    const std::uint64_t since = cache.Frame();
+    ASSERT_NE(cache.GetExact("Pics/dot", 40, 40, false), nullptr);
+    EXPECT_EQ(cache.RasterCount(), 3u);
+    cache.ForgetUnusedSince(since);
+    ASSERT_NE(cache.GetExact("Pics/dot", 40, 40, false), nullptr);
+    EXPECT_EQ(cache.RasterCount(), 3u) << "used since: kept";
+    ASSERT_NE(cache.Get("Pics/wide", 128, 32, false), nullptr);
+    EXPECT_EQ(cache.RasterCount(), 4u) << "left unused: let go";
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+
 TEST(PictureStore, OurArtDrawsDashesAsPaths) {
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(GB_SOURCE_DIR) + "/assets")) {

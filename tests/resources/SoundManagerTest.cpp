@@ -181,6 +181,35 @@ TEST_F(Sound, PreloadMakesSilentPlayersForTheNamesThatHaveNone) {
   }
 }
 
+// A screen opening lets go of the players other modules loaded, except the shared set, the button
+// and any still sounding; its own module's stay.
+TEST_F(Sound, AScreenLetsGoOfOtherModulesSoundsButTheSharedAndSoundingOnes) {
+  Sm().SetButton("Tetris", "button");
+  Sm().PreLoad("Tetris", {"button", "lose"});
+  Sm().PreLoad("Common", gb::SoundDefs::PreCommonLoad);
+  Sm().PreLoad("Jump", {"jump", "jump_land"});
+  Sm().PreLoad("PopStar", {"pop"});
+  Sm().PlaySound("Jump", "jump_land");
+  NextFrame();
+  Sm().LetGoOfSoundsOutside("PopStar");
+  EXPECT_EQ(Sm().GetPlayer("lose"), nullptr);
+  EXPECT_EQ(Sm().GetPlayer("jump"), nullptr);
+  EXPECT_NE(Sm().GetPlayer("pop"), nullptr);
+  EXPECT_NE(Sm().GetPlayer("button"), nullptr);
+  EXPECT_NE(Sm().GetPlayer("jump_land"), nullptr) << "still sounding";
+  for (const auto& name : gb::SoundDefs::PreCommonLoad)
+    EXPECT_NE(Sm().GetPlayer(name), nullptr) << name;
+  Sm().StopSound("jump_land");
+  Sm().LetGoOfSoundsOutside("Common");
+  EXPECT_EQ(Sm().GetPlayer("jump_land"), nullptr);
+  EXPECT_EQ(Sm().GetPlayer("pop"), nullptr);
+  Sm().PlaySound("Jump", "jump");  // a sound let go loads again when asked for
+  NextFrame();
+  ASSERT_NE(Sm().GetPlayer("jump"), nullptr);
+  EXPECT_TRUE(players.back()->file.ends_with("/jump.wav"));
+  EXPECT_EQ(players.back()->plays, 1) << "a new player";
+}
+
 TEST(SoundDefs, MusicNamesAndPreloadGroups) {
   for (const char* music : {"bg", "StarBg", "number_bg", "HomeBG", "danger"})
     EXPECT_TRUE(gb::SoundDefs::isBg(music)) << music;
