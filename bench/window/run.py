@@ -8,6 +8,7 @@ Several gamebox binaries (say, before and after a change) are run interleaved to
 same floor runs.
 """
 import argparse
+import json
 import os
 import shutil
 import signal
@@ -136,16 +137,19 @@ class Context:
         os.makedirs(d)
         return d
 
-    def data_dir(self, guide_done=False):
+    def data_dir(self, guide_done=False, prefs=None):
         d = self.fresh_dir("data")
+        rows = dict(prefs or {})
         if guide_done:
-            # The block puzzle's tutorial counts as seen (its key in the preferences store).
+            rows["CookieGuide"] = "3"
+        if rows:
+            # The tutorials named count as seen (their keys in the preferences store).
             subprocess.call([self.gamebox, "--headless", "--data-dir", d, "--quit-after", "0.1"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             env=dict(os.environ, GAMEBOX_CACHE_DIR=self.fresh_dir("cache")))
             db = sqlite3.connect(os.path.join(d, "prefs.sqlite3"))
-            db.execute("insert or replace into prefs (key, type, value) values (?, 0, ?)",
-                       ("CookieGuide", "3"))
+            db.executemany("insert or replace into prefs (key, type, value) values (?, 0, ?)",
+                           rows.items())
             db.commit()
             db.close()
         return d
@@ -246,6 +250,93 @@ def scenario_block_drop(ctx):
         return {"CPU per block drop with a line clear (ms)": r.cpu() - c0}
 
 
+def canvas_point(r, x, y):
+    """Canvas pixels (from the top-left corner) -> window pixels, as strings for xdotool."""
+    return window_mapper(r)(x, y)
+
+
+def click(r, x, y):
+    r.xdo("mousemove", "--window", r.window, *canvas_point(r, x, y), "click", "1")
+
+
+def star_group_cell(dump_file):
+    """A star with a neighbour of its colour, from a tree dump: (canvas x, canvas y)."""
+    with open(dump_file) as f:
+        tree = json.load(f)
+    cells = {}
+
+    def walk(node):
+        name = node.get("name", "")
+        colour = name.rstrip("0123456789_")
+        if colour and "_" in name[len(colour):] and node.get("path", "").count("/Stars/") == 1:
+            row, col = (int(v) for v in name[len(colour):].split("_"))
+            cells[(row, col)] = colour
+        for child in node.get("children", []):
+            walk(child)
+
+    for root in tree["roots"]:
+        walk(root)
+    for (row, col), colour in sorted(cells.items()):
+        if cells.get((row, col + 1)) == colour or cells.get((row + 1, col)) == colour:
+            # The board's cells are 72 units apart from (-324, -500), y up, origin centre.
+            return 375 - 324 + 72 * col, 667 + 500 - 72 * row
+    return None
+
+
+def scenario_star(ctx):
+    """The star board at rest (its idle hint and decorations), then one pop of a group."""
+    dump = os.path.join(ctx.fresh_dir("dump"), "tree.json")
+    argv = ctx.gamebox_argv("--scene", "PopStar", "--seed", "7", "--dump-tree", f"{dump}@2.5")
+    with Run(ctx, argv) as r:
+        r.wait_until(3.0)
+        c0 = r.cpu()
+        r.wait_until(13.0)
+        rest = (r.cpu() - c0) / 10000.0
+        cell = star_group_cell(dump) if os.path.exists(dump) else None
+        if not cell:
+            return {"star board at rest (cores)": rest}
+        c0 = r.cpu()
+        click(r, *cell)
+        time.sleep(3.0)
+        return {"star board at rest (cores)": rest, "CPU per star pop (ms)": r.cpu() - c0}
+
+
+def scenario_number(ctx):
+    with Run(ctx, ctx.gamebox_argv("--scene", "Number")) as r:
+        r.wait_until(3.0)
+        c0 = r.cpu()
+        r.keys(["space"] * 5, 1.0)
+        return {"CPU per number shot (ms)": (r.cpu() - c0) / 5}
+
+
+def scenario_sliding(ctx):
+    data = ctx.data_dir(prefs={"KlotskiGuide": "1"})
+    with Run(ctx, ctx.gamebox_argv("--scene", "Klotski", data=data)) as r:
+        r.wait_until(3.0)
+        c0 = r.cpu()
+        r.keys(["Left", "Right"] * 5, 0.5)
+        return {"CPU per sliding-tile move (ms)": (r.cpu() - c0) / 10}
+
+
+def scenario_jump(ctx):
+    """Two jumps: a second of charging (the key held), then a second of flight."""
+    with Run(ctx, ctx.gamebox_argv("--scene", "Jump")) as r:
+        r.wait_until(3.0)
+        r.xdo("windowfocus", r.window)
+        charge = flight = 0.0
+        for _ in range(2):
+            c0 = r.cpu()
+            r.xdo("keydown", "space")
+            time.sleep(1.0)
+            c1 = r.cpu()
+            r.xdo("keyup", "space")
+            time.sleep(1.0)
+            charge += (c1 - c0) / 1000.0
+            flight += (r.cpu() - c1) / 1000.0
+            time.sleep(1.5)
+        return {"jump: charging (cores)": charge / 2, "jump: flight (cores)": flight / 2}
+
+
 def scenario_tutorial(ctx):
     with Run(ctx, ctx.gamebox_argv("--scene", "Startup")) as r:
         r.wait_until(3.0)
@@ -336,7 +427,7 @@ def main():
     ap.add_argument("gamebox", nargs="*",
                     default=[os.path.join(HERE, "..", "..", "build", "gamebox")])
     ap.add_argument("--reps", type=int, default=7)
-    ap.add_argument("--only", default="start,second,tour,merge,drop,tutorial,headless")
+    ap.add_argument("--only", default="start,second,tour,merge,drop,tutorial,star,number,sliding,jump,headless")
     ap.add_argument("--fixture", default=None,
                     help="bench_block_fixture (default: beside gamebox, in bench/window)")
     args = ap.parse_args()
@@ -366,7 +457,11 @@ def main():
                  ("tour", lambda: scenario_tour(ctx)),
                  ("merge", lambda: scenario_merge(ctx)),
                  ("drop", lambda: scenario_block_drop(ctx)),
-                 ("tutorial", lambda: scenario_tutorial(ctx))]
+                 ("tutorial", lambda: scenario_tutorial(ctx)),
+                 ("star", lambda: scenario_star(ctx)),
+                 ("number", lambda: scenario_number(ctx)),
+                 ("sliding", lambda: scenario_sliding(ctx)),
+                 ("jump", lambda: scenario_jump(ctx))]
     try:
         for rep in range(args.reps):
             print(f"run {rep + 1}/{args.reps}", file=sys.stderr)
