@@ -4,6 +4,7 @@
 
 #include "core/EventDefs.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/SceneManager.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
@@ -86,6 +87,12 @@ void GameScene::OnExit() {
 }
 
 void GameScene::OnKey(const engine::KeyEvent& key) {
+  if (key.name == "Pause") {
+    // A pad's Start: the game's pause (or settings) button, or back out of what is open.
+    if (ShellPanel::CloseTop() || CloseOwnTopWindow() || PressPauseButton()) return;
+    services_->ShowBackHome();
+    return;
+  }
   if (key.name != "Escape") {
     if (RingKey(key)) return;
     if (!Covered()) OnGameKey(key);
@@ -93,6 +100,17 @@ void GameScene::OnKey(const engine::KeyEvent& key) {
   }
   if (ShellPanel::CloseTop() || CloseOwnTopWindow()) return;
   services_->ShowBackHome();
+}
+
+bool GameScene::PressPauseButton() {
+  for (const char* name : {"BtnPause", "BtnSet"}) {
+    engine::Node* node = Root().FindDeep(name);
+    auto* button = node != nullptr ? node->Get<engine::Button>() : nullptr;
+    if (button == nullptr || !node->IsActiveInHierarchy() || !button->Interactable()) continue;
+    button->Click();
+    return true;
+  }
+  return false;
 }
 
 bool GameScene::RingKey(const engine::KeyEvent& key) {

@@ -8,7 +8,8 @@
 //  - Escape closes the top shared panel, else the game's own top window, else asks to go home;
 //  - the focus ring: while a panel is up every ring key is the panel's; on the board Tab (or
 //    Shift+Tab) takes the ring onto the game's buttons, and a Tab past the last one gives the keys
-//    back to the board.
+//    back to the board;
+//  - Pause (a pad's Start) presses the game's pause or settings button.
 // A game derives from it, builds its tree in its constructor and does the rest in the hooks below.
 #include <memory>
 
@@ -71,6 +72,8 @@ class GameScene : public engine::Scene {
 
  private:
   void PlayGameMusic();
+  // The screen's pause button, else its settings button; false when it has neither.
+  bool PressPauseButton();
   // True when the focus ring took the key.
   bool RingKey(const engine::KeyEvent& key);
 

@@ -13,6 +13,7 @@
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/sdl/DamageCheck.h"
+#include "engine/sdl/Gamepads.h"
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/Renderer.h"
 #ifdef __EMSCRIPTEN__
@@ -68,6 +69,11 @@ FrameLoop::FrameLoop(Window& window, FrameClient& client, LoopOptions options)
                                            window.DrawsToWindowSurface())) {
   if (options_.checkDamage)
     damageCheck_ = std::make_unique<DamageCheck>(window.Renderer(), *renderer_);
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    pads_ = std::make_unique<Gamepads>();
+  } else {
+    LogInfo(std::string("no game controllers: ") + SDL_GetError());
+  }
   auto byTime = [](const TimedFile& a, const TimedFile& b) { return a.time < b.time; };
   std::stable_sort(options_.screenshots.begin(), options_.screenshots.end(), byTime);
   std::stable_sort(options_.treeDumps.begin(), options_.treeDumps.end(), byTime);
@@ -76,7 +82,11 @@ FrameLoop::FrameLoop(Window& window, FrameClient& client, LoopOptions options)
   Device::Get().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
-FrameLoop::~FrameLoop() = default;
+FrameLoop::~FrameLoop() {
+  if (!pads_) return;
+  pads_.reset();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 Vec2 FrameLoop::ToDesign(float windowX, float windowY) const {
   SDL_FPoint px = window_.ToOutputPixels(windowX, windowY);
@@ -174,6 +184,15 @@ void FrameLoop::HandleEvent(const SDL_Event& e) {
       break;
     }
     default:
+      if (pads_) {
+        for (const Gamepads::KeyChange& k : pads_->Handle(e)) {
+          if (k.down) {
+            client_.Key(k.name);
+          } else {
+            client_.KeyUp(k.name);
+          }
+        }
+      }
       break;
   }
 }

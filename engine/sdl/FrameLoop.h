@@ -1,9 +1,10 @@
 #pragma once
-// The main loop: events, the game clock, scripted input, drawing at 60 frames per second, timed
-// screenshots and tree dumps. On the desktop it sleeps in SDL's event wait when nothing animates,
-// nothing is due and no input arrives; a minimised or hidden window pauses the clock and the audio.
-// Headless (and whenever an input script drives the run) the clock advances by exactly 1/60 s per
-// frame, so a script replays the same way on any machine.
+// The main loop: events (a game controller's as keys, see Gamepads), the game clock, scripted
+// input, drawing at 60 frames per second, timed screenshots and tree dumps. On the desktop it
+// sleeps in SDL's event wait when nothing animates, nothing is due and no input arrives; a
+// minimised or hidden window pauses the clock and the audio. Headless (and whenever an input script
+// drives the run) the clock advances by exactly 1/60 s per frame, so a script replays the same way
+// on any machine.
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ class FrameLoop {
   LoopOptions options_;
   std::unique_ptr<class Renderer> renderer_;
   std::unique_ptr<class DamageCheck> damageCheck_;
+  std::unique_ptr<class Gamepads> pads_;  // null when SDL has no game-controller support here
   double gameTime_ = 0;
   std::size_t nextInput_ = 0;
   bool running_ = true;

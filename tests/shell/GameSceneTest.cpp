@@ -4,6 +4,8 @@
 
 #include "core/EventDefs.h"
 #include "core/EventManager.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/SceneManager.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "shell/BackHome.h"
@@ -18,9 +20,17 @@ class ProbeScene final : public GameScene {
  public:
   ProbeScene(std::unique_ptr<GameServices> services, GameType game)
       : GameScene(game, std::move(services)) {
+    // Two buttons of the game's own: its settings and its rank.
+    for (auto [name, x] : {std::pair{"BtnSet", -200.0f}, std::pair{"BtnRank", 200.0f}}) {
+      engine::Node& b = *Root().CreateChild(name);
+      b.SetPosition({x, 560});
+      b.SetSize({100, 100});
+      b.Add<engine::Button>([this, name = std::string(name)] { pressed.push_back(name); });
+    }
     CreateUiRoot();
   }
 
+  std::vector<std::string> pressed;
   int coinEvents = 0, languageEvents = 0, ownWindows = 0, keys = 0, entered = 0, exited = 0;
 
  protected:
@@ -92,6 +102,25 @@ TEST_F(GameSceneTest, EscapeClosesTheSharedPanelThenTheGamesWindowThenAsksToGoHo
 
   Key("Escape");  // nothing left: the back-home question
   EXPECT_EQ(services.Count("home"), 1);
+}
+
+TEST_F(GameSceneTest, TabTakesTheKeysToTheGamesButtonsAndPastTheLastBackToTheBoard) {
+  ProbeScene& scene = OpenProbe();
+  engine::FocusRing& ring = engine::MainScenes().Focus();
+  Key("Tab");
+  ASSERT_NE(ring.Focused(), nullptr);
+  EXPECT_EQ(ring.Focused()->Name(), "BtnSet");
+  Key("Right");  // the ring's now, not the board's
+  EXPECT_EQ(ring.Focused()->Name(), "BtnRank");
+  EXPECT_EQ(scene.keys, 0);
+  Key("Return");
+  EXPECT_EQ(scene.pressed, std::vector<std::string>{"BtnRank"});
+  Key("Tab");  // past the last button: the board has the keys again
+  EXPECT_FALSE(ring.Shown());
+  Key("Right");
+  EXPECT_EQ(scene.keys, 1);
+  Key("Pause");  // a pad's Start presses the game's settings button
+  EXPECT_EQ(scene.pressed, (std::vector<std::string>{"BtnRank", "BtnSet"}));
 }
 
 TEST_F(GameSceneTest, KeysDoNotReachTheGameUnderASharedPanel) {

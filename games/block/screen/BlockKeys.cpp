@@ -65,7 +65,9 @@ bool BlockKeys::OnKey(std::string_view key) {
   // A window's buttons are the focus ring's (the shell hands it their keys).
   if (!UIManager::Inst().OpenWindows().empty()) return false;
   if (key == "1" || key == "2" || key == "3") return PickSlot(key[0] - '1');
-  if (key == "Tab") return PickNext();
+  // Tab and a pad's right shoulder take the next waiting shape, the left shoulder the one before.
+  if (key == "Tab" || key == "PageDown") return PickNext(1);
+  if (key == "PageUp") return PickNext(-1);
   if (Held() != nullptr) {
     if (const Cell by = Step(key); by.x != 0 || by.y != 0) {
       Move(by);
@@ -87,15 +89,16 @@ bool BlockKeys::PickSlot(int slot) {
   return Hold(*shape);
 }
 
-bool BlockKeys::PickNext() {
+bool BlockKeys::PickNext(int way) {
   const std::vector<const TrayShape*> slots = BySlot();
   int from = -1;
   for (int k = 0; k < kTraySize; ++k)
     if (slots[static_cast<std::size_t>(k)] != nullptr &&
         slots[static_cast<std::size_t>(k)]->data.ShapeId == heldId_)
       from = k;
+  if (from < 0 && way < 0) from = 0;  // nothing held: the left shoulder starts from the last
   for (int step = 1; step <= kTraySize; ++step) {
-    const int k = (from + step + kTraySize) % kTraySize;
+    const int k = ((from + way * step) % kTraySize + kTraySize) % kTraySize;
     if (slots[static_cast<std::size_t>(k)] != nullptr &&
         slots[static_cast<std::size_t>(k)]->data.ShapeId != heldId_)
       return PickSlot(k);

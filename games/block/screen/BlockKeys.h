@@ -1,9 +1,9 @@
 #pragma once
-// Keyboard play of the block puzzle: 1, 2, 3 (or Tab, in turn) pick a waiting shape and hold it
-// over the board with its shadow; the arrows move it a cell at a time; Enter or Space drops it
-// where its shadow shows; Escape puts it back in the tray. R, H and A open the refresh, hammer
-// and add props (their windows' buttons are the focus ring's); with the hammer or the add prop
-// armed the arrows move a cell cursor and Enter uses the prop on that cell.
+// Keyboard play of the block puzzle: 1, 2, 3 (or Tab, or a pad's shoulders, in turn) pick a
+// waiting shape and hold it over the board with its shadow; the arrows move it a cell at a time;
+// Enter or Space drops it where its shadow shows; Escape puts it back in the tray. R, H and A open
+// the refresh, hammer and add props (their windows' buttons are the focus ring's); with the hammer
+// or the add prop armed the arrows move a cell cursor and Enter uses the prop on that cell.
 #include <string_view>
 
 #include "engine/scene/NodeHandle.h"
@@ -26,7 +26,7 @@ class BlockKeys {
 
  private:
   bool PickSlot(int slot);
-  bool PickNext();
+  bool PickNext(int way);  // +1 the next waiting shape, -1 the one before
   bool Hold(ShapeItemCtrl& shape);
   void Move(Cell by);
   bool Drop();
