@@ -4,24 +4,8 @@
 set(GAMEBOX_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(GAMEBOX_HOST_ASSETS "${PROJECT_SOURCE_DIR}/build/assets" CACHE PATH
     "The desktop build's resource store, with the sounds its tool made (scripts/web.sh builds it)")
-set(GAMEBOX_WEB_FONTS "${CMAKE_BINARY_DIR}/fonts" CACHE PATH
-    "Fonts of the page: Sans-Regular.ttf, Sans-Bold.ttf, Thai-*.ttf, CJK-<SC|TC|JP|KR>-*.otf")
-
-# Until the page cuts its fonts down, the machine's Noto faces are shipped whole.
-set(gb_noto /usr/share/fonts/truetype/noto)
-set(gb_fonts_stamp "${CMAKE_BINARY_DIR}/fonts/.copied")
-if(GAMEBOX_WEB_FONTS STREQUAL "${CMAKE_BINARY_DIR}/fonts")
-  add_custom_command(OUTPUT ${gb_fonts_stamp}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
-    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSans-Regular.ttf ${CMAKE_BINARY_DIR}/fonts/Sans-Regular.ttf
-    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSans-Bold.ttf ${CMAKE_BINARY_DIR}/fonts/Sans-Bold.ttf
-    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSansThai-Regular.ttf ${CMAKE_BINARY_DIR}/fonts/Thai-Regular.ttf
-    COMMAND ${CMAKE_COMMAND} -E copy ${gb_noto}/NotoSansThai-Bold.ttf ${CMAKE_BINARY_DIR}/fonts/Thai-Bold.ttf
-    COMMAND ${CMAKE_COMMAND} -E touch ${gb_fonts_stamp}
-    COMMENT "Copying the page's fonts")
-  add_custom_target(gb_web_fonts DEPENDS ${gb_fonts_stamp})
-  add_dependencies(gamebox gb_web_fonts)
-endif()
+set(GAMEBOX_WEB_FONTS "${PROJECT_SOURCE_DIR}/build/fonts" CACHE PATH
+    "The desktop build's cut-down fonts (tools/fonts/cut_fonts.py; scripts/web.sh builds them)")
 
 # The page around the program (engine/web/page/assemble.py: page, icons, manifest, service worker
 # with the list of the site's files), put together again whenever the program or the page changes.
@@ -45,10 +29,10 @@ set(gb_web_link_options
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${gb_sdl_js_helpers}"
   "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,ccall,cwrap]" -lidbfs.js
   "--preload-file=${GAMEBOX_HOST_ASSETS}/BuildOut@/assets/BuildOut"
-  "--preload-file=${GAMEBOX_WEB_FONTS}@/fonts" "--exclude-file=*/.copied")
+  "--preload-file=${GAMEBOX_WEB_FONTS}@/fonts" "--exclude-file=*/.copied" "--exclude-file=*/.cut")
 foreach(js ${gb_pre_js})
   list(APPEND gb_web_link_options "--pre-js=${js}")
 endforeach()
 target_link_options(gamebox PRIVATE ${gb_web_link_options})
 set_target_properties(gamebox PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAMEBOX_SITE_DIR}
-  LINK_DEPENDS "${gb_pre_js};${GAMEBOX_HOST_ASSETS}/.sounds-generated")
+  LINK_DEPENDS "${gb_pre_js};${GAMEBOX_HOST_ASSETS}/.sounds-generated;${GAMEBOX_WEB_FONTS}/.cut")

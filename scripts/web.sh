@@ -71,11 +71,11 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 GAMEBOX_WEB_DEPS="$(bash scripts/web/deps.sh "-j$jobs" | tail -1)"
 export GAMEBOX_WEB_DEPS
 
-# The sounds, made by the desktop build's tool.
+# The sounds and the cut-down fonts, made by the desktop build's tools.
 if [ ! -f build/CMakeCache.txt ]; then
   CMAKE_GENERATOR= cmake --preset default >/dev/null
 fi
-cmake --build --preset default --target gb_sounds gb_assets -j "$jobs" >/dev/null
+cmake --build --preset default --target gb_sounds gb_assets gb_cut_fonts -j "$jobs" >/dev/null
 
 if [ ! -f build-web/CMakeCache.txt ]; then
   cmake --preset web >/dev/null

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/text/FontFamilies.h"
 
 namespace engine {
 namespace {
@@ -16,18 +17,13 @@ namespace {
 struct LanguageFonts {
   const char* code;
   const char* fcLang;
-  const char* primaryFamily;
 };
 
-// CJK faces are chosen by language so each script shows its own glyph forms.
+// fontconfig's language of each code, so it prefers faces made for it.
 constexpr LanguageFonts kLanguages[] = {
-    {"CN", "zh-cn", "Noto Sans CJK SC"}, {"TW", "zh-tw", "Noto Sans CJK TC"},
-    {"JP", "ja", "Noto Sans CJK JP"},    {"KO", "ko", "Noto Sans CJK KR"},
-    {"TH", "th", "Noto Sans Thai"},      {"EL", "el", "Noto Sans"},
-    {"RU", "ru", "Noto Sans"},           {"VI", "vi", "Noto Sans"},
-    {"EN", "en", "Noto Sans"},           {"FR", "fr", "Noto Sans"},
-    {"DE", "de", "Noto Sans"},           {"ES", "es", "Noto Sans"},
-    {"IT", "it", "Noto Sans"},           {"TR", "tr", "Noto Sans"},
+    {"CN", "zh-cn"}, {"TW", "zh-tw"}, {"JP", "ja"}, {"KO", "ko"}, {"TH", "th"},
+    {"EL", "el"},    {"RU", "ru"},    {"VI", "vi"}, {"EN", "en"}, {"FR", "fr"},
+    {"DE", "de"},    {"ES", "es"},    {"IT", "it"}, {"TR", "tr"},
 };
 
 const LanguageFonts& FindLanguage(std::string_view code) {
@@ -78,7 +74,7 @@ std::optional<FontFace> MatchFamily(const char* family, const char* fcLang, bool
 // The package only recommends the CJK fonts, so a machine may lack a language's own face: the
 // log says which face shows its texts instead, and where the missing one comes from.
 void LogStandIn(const LanguageFonts& lang, const FontFace& standIn) {
-  const std::string wanted = lang.primaryFamily;
+  const std::string wanted(PrimaryFontFamily(lang.code));
   const char* package = wanted.starts_with("Noto Sans CJK") ? "fonts-noto-cjk" : "fonts-noto-core";
   LogInfo("font \"" + wanted + "\" for language " + lang.code +
           " is not installed (Debian: " + package + "); \"" + standIn.family + "\" stands in");
@@ -97,7 +93,7 @@ std::vector<FontFace> BuildChain(const LanguageFonts& lang, bool bold) {
   }
   if (chain.empty()) {
     LogError(std::string("no font found for language ") + lang.code);
-  } else if (!bold && chain.front().family != lang.primaryFamily) {
+  } else if (!bold && chain.front().family != PrimaryFontFamily(lang.code)) {
     LogStandIn(lang, chain.front());
   }
   return chain;
@@ -165,16 +161,6 @@ FcCharSet* CoverageOf(const FontFace& face) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> FontFamiliesForLanguage(std::string_view language) {
-  return {FindLanguage(language).primaryFamily,
-          "Noto Sans",
-          "Noto Sans CJK SC",
-          "Noto Sans Thai",
-          "Noto Sans Symbols",
-          "Noto Sans Symbols 2",
-          "DejaVu Sans"};
-}
 
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold) {
   const LanguageFonts& lang = FindLanguage(language);

@@ -19,9 +19,6 @@ struct FontFace {
 // first. Unknown codes get the Latin chain. Empty only when the machine has no fonts at all.
 const std::vector<FontFace>& FontChainForLanguage(std::string_view language, bool bold);
 
-// The families of a language's chain, primary first, whether the machine has them or not.
-std::vector<std::string_view> FontFamiliesForLanguage(std::string_view language);
-
 // Finds the language's chains (regular and bold, side by side) on threads of their own, so the
 // first text drawn does not wait for fontconfig; a call for a chain still being found waits for
 // it. Once per run, once nothing else changes the environment (fontconfig reads it).

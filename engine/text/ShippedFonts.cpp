@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/text/FontFamilies.h"
+
 namespace engine {
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The fonts the program carries for machines that have none to offer (a browser): the families of
 // FontFamiliesForLanguage, cut down by tools/fonts/cut_fonts.py to the characters the box shows.
-// The build writes them into one folder (CMake's GAMEBOX_CUT_FONTS_DIR); the browser build carries
-// that folder as kShippedFontFolder below the resource store.
+// The desktop build writes them into one folder (CMake's GAMEBOX_CUT_FONTS_DIR, build/fonts); the
+// web build carries that folder as /fonts in the page's file system.
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -10,8 +10,6 @@
 #include "engine/text/FontChoice.h"
 
 namespace engine {
-
-inline constexpr std::string_view kShippedFontFolder = "BuildOut/Common/Fonts";
 
 // The file of `family` in the folder ("NotoSansCJKjp-Bold.otf"), or empty when none ships.
 std::string_view ShippedFontFile(std::string_view family, bool bold);

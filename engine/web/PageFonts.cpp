@@ -9,58 +9,26 @@
 
 #include "engine/base/Log.h"
 #include "engine/text/FontChoice.h"
+#include "engine/text/ShippedFonts.h"
 
 namespace engine {
 namespace {
 
 const std::filesystem::path kFontDir = "/fonts";
 
-// The file of each family the desktop asks fontconfig for, regular and bold.
-struct PageFace {
-  const char* family;
-  const char* regular;
-  const char* bold;
-};
-
-constexpr PageFace kFaces[] = {
-    {"Noto Sans", "Sans-Regular.ttf", "Sans-Bold.ttf"},
-    {"Noto Sans Thai", "Thai-Regular.ttf", "Thai-Bold.ttf"},
-    {"Noto Sans CJK SC", "CJK-SC-Regular.otf", "CJK-SC-Bold.otf"},
-    {"Noto Sans CJK TC", "CJK-TC-Regular.otf", "CJK-TC-Bold.otf"},
-    {"Noto Sans CJK JP", "CJK-JP-Regular.otf", "CJK-JP-Bold.otf"},
-    {"Noto Sans CJK KR", "CJK-KR-Regular.otf", "CJK-KR-Bold.otf"},
-};
-
-const char* PrimaryFamily(std::string_view language) {
-  if (language == "CN") return "Noto Sans CJK SC";
-  if (language == "TW") return "Noto Sans CJK TC";
-  if (language == "JP") return "Noto Sans CJK JP";
-  if (language == "KO") return "Noto Sans CJK KR";
-  if (language == "TH") return "Noto Sans Thai";
-  return "Noto Sans";
-}
-
-std::optional<FontFace> PageFaceOf(const char* family, bool bold) {
-  for (const PageFace& f : kFaces) {
-    if (std::string_view(f.family) != family) continue;
-    for (const char* file : {bold ? f.bold : f.regular, f.regular}) {
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(kFontDir / file, ec))
-        return FontFace{(kFontDir / file).string(), 0, family};
-    }
-  }
-  return std::nullopt;
-}
-
+// The language's chain of the shipped faces that are in the page's data; a bold face missing
+// from it is stood in for by the regular one.
 std::vector<FontFace> BuildChain(std::string_view language, bool bold) {
   std::vector<FontFace> chain;
-  for (const char* family : {PrimaryFamily(language), "Noto Sans", "Noto Sans CJK SC",
-                             "Noto Sans Thai", "Noto Sans CJK JP"}) {
-    auto face = PageFaceOf(family, bold);
-    if (!face) continue;
-    bool seen = false;
-    for (const auto& f : chain) seen = seen || f.path == face->path;
-    if (!seen) chain.push_back(*face);
+  const auto regular = ShippedFontChain(language, false, kFontDir);
+  const auto wanted = ShippedFontChain(language, bold, kFontDir);
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    for (const FontFace* face : {&wanted[i], &regular[i]}) {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(face->path, ec)) continue;
+      chain.push_back(*face);
+      break;
+    }
   }
   if (chain.empty())
     LogError("no font in " + kFontDir.string() + " for language " + std::string(language));
