@@ -96,12 +96,18 @@ test("a coin purchase answered by the page's host grants its coins once, only wh
   const page = await openBox(context, site.url + "?lang=en_US");
   await settledHome(page);
   const coins = "SetTall/CoinChip/CoinText";
+  // The host answers only once the program has asked it.
   const buyFirst = async () => {
+    const before = (await calls(page, "purchase")).length;
     await tapPath(page, "SetTall/CoinChip/Shop");
     await tapPath(page, "UIRoot/ShopPanel/Content/Products/Item0/Buy", "the shop");
+    const end = Date.now() + 10000;
+    while ((await calls(page, "purchase")).length === before) {
+      assert.ok(Date.now() < end, "the host was not asked for the purchase");
+      await page.waitForTimeout(100);
+    }
   };
   await buyFirst();
-  await page.waitForTimeout(300);
   assert.deepEqual((await calls(page, "purchase")).at(-1), ["purchase", "Coin_2000"]);
   await page.evaluate(() => window.GameBox.PurchaseCallBack("1", "Coin_2000"));  // declined
   await page.waitForTimeout(600);
