@@ -210,8 +210,25 @@ def scenario_second_start(ctx):
             "second start, no sound device: idle 10 s (ticks)": f["idle 10 s (ticks)"]}
 
 
-def scenario_merge(ctx):
-    with Run(ctx, ctx.gamebox_argv("--scene", "Compound")) as r:
+PEERS = {"CPU per sliding-merge move (ms)": ["gnome-2048"]}
+
+
+def peer_argv(ctx, name):
+    """A peer game on the same display, with settings of its own (nothing the machine's user set)."""
+    home = ctx.fresh_dir("peer")
+    ctx.peer_env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+                    "XDG_DATA_HOME": os.path.join(home, "data"), "GSETTINGS_BACKEND": "memory"}
+    return [shutil.which(name) or os.path.join("/usr/games", name)]
+
+
+def scenario_merge(ctx, who="gamebox"):
+    """Ten arrow keys 0.5 s apart on the sliding merge (or on the peer's 2048)."""
+    if who == "peer":
+        argv = peer_argv(ctx, PEERS["CPU per sliding-merge move (ms)"][0])
+        env = ctx.peer_env
+    else:
+        argv, env = ctx.gamebox_argv("--scene", "Compound"), None
+    with Run(ctx, argv, env=env) as r:
         r.wait_until(3.0)
         c0 = r.cpu()
         r.keys(["Left", "Up", "Right", "Down", "Left", "Up", "Right", "Down", "Left", "Up"], 0.5)
@@ -312,7 +329,13 @@ def scenario_number(ctx):
 def scenario_sliding(ctx):
     data = ctx.data_dir(prefs={"KlotskiGuide": "1"})
     with Run(ctx, ctx.gamebox_argv("--scene", "Klotski", data=data)) as r:
-        r.wait_until(3.0)
+        r.wait_until(1.5)
+        # Start asks for a size first: 4 x 4, then Start again shuffles the board.
+        click(r, 375, 1190)
+        time.sleep(0.5)
+        r.keys(["4"], 0.5)
+        click(r, 375, 1190)
+        r.wait_until(4.0)
         c0 = r.cpu()
         r.keys(["Left", "Right"] * 5, 0.5)
         return {"CPU per sliding-tile move (ms)": (r.cpu() - c0) / 10}
@@ -440,7 +463,7 @@ def main():
     xvfb, display = start_xvfb()
     binaries = [os.path.abspath(g) for g in args.gamebox]
     ctx = Context(binaries[0], probe, floor, display, work)
-    results = {who: {} for who in binaries + list(FLOORS)}
+    results = {who: {} for who in binaries + list(FLOORS) + ["peer"]}
 
     def add(who, figures):
         for k, v in figures.items():
@@ -472,6 +495,8 @@ def main():
             for name, scenario in scenarios:
                 if name in only:
                     each_binary(scenario)
+            if "merge" in only and os.path.exists("/usr/games/gnome-2048"):
+                add("peer", scenario_merge(ctx, "peer"))
         if "headless" in only:
             for _ in range(3):  # interleaved in rounds of ten
                 add("software floor", {HEADLESS["floor"]: scenario_headless(ctx, "floor")})
@@ -517,19 +542,23 @@ def print_table(reps, binaries, results):
     for who in binaries + ["software floor"]:
         fold_headless(results, who)
     print(f"\n{reps} interleaved runs, medians; floors = bench/window/floor.c; ratios are to the "
-          "software floor\n")
+          "software floor, or to the peer game where there is one\n")
     for n, b in enumerate(binaries):
         print(f"[{n + 1}] {b}")
     print()
     heads = " | ".join(f"[{n + 1}]" for n in range(len(binaries)))
-    print(f"| figure | {heads} | software floor | GL floor | ratio |")
-    print("|---|" + "---|" * len(binaries) + "---|---|---|")
+    print(f"| figure | {heads} | software floor | GL floor | peer | ratio |")
+    print("|---|" + "---|" * len(binaries) + "---|---|---|---|")
     rows = []
     for b in binaries:
         rows += [k for k in results[b] if k not in rows]
     for k in rows:
         row = [statistics.median(results[b].get(k, [float("nan")])) for b in binaries]
         ref = reference_for(k, results)
+        peer = results["peer"].get(k)
+        peer_text = f"{statistics.median(peer):.3g} ({PEERS[k][0]})" if peer else "-"
+        if ref is None and peer:
+            ref = statistics.median(peer)
         gl = results["GL floor"].get(k)
         gl_text = f"{statistics.median(gl):.3g}" if gl else "-"
         if ref is None or "(of " in k:
@@ -538,9 +567,9 @@ def print_table(reps, binaries, results):
             ratio = " / ".join(f"{g - ref:+.1f} MiB" for g in row)
         else:
             ratio = " / ".join(f"{g / ref:.2f} x" if ref else "-" for g in row)
-        ref_text = "-" if ref is None else f"{ref:.3g}"
+        ref_text = "-" if peer or ref is None else f"{ref:.3g}"
         cells = " | ".join(f"{g:.3g}" for g in row)
-        print(f"| {k} | {cells} | {ref_text} | {gl_text} | {ratio} |")
+        print(f"| {k} | {cells} | {ref_text} | {gl_text} | {peer_text} | {ratio} |")
 
 
 if __name__ == "__main__":
