@@ -33,6 +33,9 @@ inline constexpr engine::Vec2 kCameraPosition{4.5f, 4.5f - 20.0f / kDesignUnitsP
 inline constexpr int kPlacedOrder = 1;
 inline constexpr int kWaitingOrder = 2;
 inline constexpr int kDraggedOrder = 4;
+// A shape held from the keys floats this far (in cells) above where it would land, as a dragged
+// one rides above the finger, so the shadow under it shows the cells it will take.
+inline constexpr float kKeyHeldLift = 0.45f;
 inline constexpr int kGuideDraggedOrder = 10001;
 
 // A shape flies back to its slot this fast after a failed drop.

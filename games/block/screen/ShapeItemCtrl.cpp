@@ -313,20 +313,23 @@ bool ShapeItemCtrl::HoldAt(block::Cell anchor) {
     shapeStatus = ShapeStatus::Drag;
     ShapeStatusChange();
   }
-  node.SetWorldPosition({static_cast<float>(anchor.x), static_cast<float>(anchor.y)});
+  heldAt_ = anchor;
+  node.SetWorldPosition(
+      {static_cast<float>(anchor.x), static_cast<float>(anchor.y) + block::kKeyHeldLift});
   Board().ShowShadow(block::CellsUnder(shapeData, anchor.x, anchor.y), shadowSprite);
   return true;
 }
 
 bool ShapeItemCtrl::DropHeld() {
   if (shapeStatus != ShapeStatus::Drag || !BoardReady()) return false;
-  const engine::Vec2 at = GetNode().WorldPosition();
-  for (const block::Cell c : block::CellsUnder(shapeData, at.x, at.y)) {
+  for (const block::Cell c : block::CellsUnder(shapeData, heldAt_.x, heldAt_.y)) {
     if (!Board().IsValidMapPos(c)) {
       PlayTetrisSound("error");
       return false;
     }
   }
+  // Set down from its lift onto the cells its shadow showed.
+  GetNode().SetWorldPosition({static_cast<float>(heldAt_.x), static_cast<float>(heldAt_.y)});
   Drop();
   return true;
 }

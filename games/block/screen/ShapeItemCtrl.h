@@ -44,9 +44,9 @@ class ShapeItemCtrl : public UIItem {
   void ShapeStatusChange();
   void OnEventBomb(int shapeId, bool isShow);
   void SetGreyLook(bool grey);
-  // Keyboard play: the shape held over the board with its anchor on `anchor` (its shadow shows
-  // where it would land), dropped there, or put back in its slot. False when it cannot be held
-  // (placed, flying back, marked) or, for the drop, when its cells are not free.
+  // Keyboard play: the shape held over the board, lifted above `anchor` as a dragged shape is
+  // (its shadow shows where it would land), dropped there, or put back in its slot. False when it
+  // cannot be held (placed, flying back, marked) or, for the drop, when its cells are not free.
   bool HoldAt(block::Cell anchor);
   bool DropHeld();
   void PutBackHeld();
@@ -100,6 +100,7 @@ class ShapeItemCtrl : public UIItem {
   bool initialised_ = false;
   bool picked_ = false;
   bool wasPicked_ = false;  // picked when the press began
+  block::Cell heldAt_;      // where a shape held from the keys would land
   engine::Vec2 pressDesign_;
   float moved_ = 0;
   BusListeners listeners_;

@@ -4,6 +4,7 @@
 #include "engine/scene/KeyEvent.h"
 #include "engine/scene/SceneManager.h"
 #include "games/block/rules/ShapeTray.h"
+#include "games/block/screen/BlockLook.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/MapItemCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
@@ -42,9 +43,10 @@ TEST_F(KeyboardTest, PickMoveAndDropAShapeWithItsShadowShowing) {
   ShapeItemCtrl* bar = Shape(waiting[1]);
   ASSERT_NE(bar, nullptr);
   EXPECT_NEAR(bar->GetNode().Scale().x, 1.0f, 1e-4) << "held at full size over the board";
-  EXPECT_EQ(bar->GetNode().WorldPosition(), (engine::Vec2{2, 9}));
+  // Lifted above its cells, as a dragged shape is, so the shadow shows under it.
+  EXPECT_EQ(bar->GetNode().WorldPosition(), (engine::Vec2{2, 9 + kKeyHeldLift}));
   Keys({"Down", "Down", "Left", "Left", "Left"});  // to (1, 7): the bar's left end stops at x = 0
-  EXPECT_EQ(bar->GetNode().WorldPosition(), (engine::Vec2{1, 7}));
+  EXPECT_EQ(bar->GetNode().WorldPosition(), (engine::Vec2{1, 7 + kKeyHeldLift}));
   Keys({"Return"});
   Step(0.5);
   EXPECT_EQ(Occupied(), 4);
