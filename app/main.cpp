@@ -10,13 +10,16 @@
 #include "app/PlaceholderHome.h"
 #include "app/SceneClient.h"
 #include "core/Random.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/DataDir.h"
+#include "engine/base/InstanceLock.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateDir.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/FrontRequest.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/PixelMemory.h"
 #include "engine/sdl/Window.h"
@@ -30,9 +33,15 @@
 // The number game.
 #include "games/number/screen/NumberScene.h"
 // star game
+#include "games/block/rules/TetrisGameData.h"
+#include "games/merge/rules/CompoundGameData.h"
+#include "games/number/rules/NumberGameData.h"
+#include "games/sliding/rules/KlotskiGameData.h"
+#include "games/star/rules/StarGameData.h"
 #include "games/star/screen/PopStarScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
 #include "shell/GameCatalogue.h"
 #include "shell/ShellScenes.h"
@@ -46,7 +55,7 @@ namespace {
 const std::vector<std::string> kStateFiles = {"window.json", "gamebox.log", "gamebox.log.1",
                                               "analytics.log", "analytics.log.1"};
 
-void SetUpServices(const app::Options& options) {
+void SetUpDataDirectory(const app::Options& options) {
   if (!options.dataDir.empty()) {
     engine::SetDataDirectory(options.dataDir);
     engine::SetStateDirectory(options.dataDir);  // a chosen folder keeps everything together
@@ -54,6 +63,27 @@ void SetUpServices(const app::Options& options) {
   const auto moved = engine::MoveStateFrom(engine::DataDirectory(), kStateFiles);
   engine::SetLogFile(engine::StateDirectory() / "gamebox.log");
   for (const std::string& line : moved) engine::LogInfo(line);
+}
+
+// A second copy on the folder would overwrite the first one's purse and saves with its own view
+// of them: it shows the running copy's window instead, and ends.
+int RefuseSecondCopy(const engine::InstanceClaim& claim) {
+  const bool asked = claim.holder && engine::AskToComeToFront(*claim.holder);
+  engine::LogError("Game Box is already running on the data folder " +
+                   engine::DataDirectory().string() +
+                   (claim.holder ? " (process " + std::to_string(*claim.holder) + ")" : "") +
+                   (asked ? "; its window is brought to the front" : "") +
+                   ". One copy at a time keeps the coins and saved games of a folder whole; "
+                   "another folder can be given with --data-dir.");
+  return EXIT_FAILURE;
+}
+
+void RemoveLeftovers() {
+  for (const std::string& name : engine::RemoveLeftoverTemporaries(engine::DataDirectory()))
+    engine::LogInfo("removed " + name + ", left by a write that was cut short");
+}
+
+void SetUpServices(const app::Options& options) {
   engine::Device::Get().Configure({options.lang, options.offline});
   if (options.seed) gb::MainRng().Seed(*options.seed);
   // Headless runs are scripted and silent: no device is opened, nothing waits for one.
@@ -64,6 +94,15 @@ void SetUpServices(const app::Options& options) {
   gb::StringDefs::SetLanguageSource(
       [] { return gb::Cookie::GetString(gb::CookieDefs::CurLanguage); });
   gb::UIComponentTypes::Register();
+}
+
+// The home asks whether to continue a saved game only when its own game's reader takes it.
+void RegisterSavedRecords() {
+  gb::GameDataManager::RegisterRecord<gb::block::TetrisGameData>(gb::GameType::Tetris);
+  gb::GameDataManager::RegisterRecord<gb::CompoundGameData>(gb::GameType::Compound);
+  gb::GameDataManager::RegisterRecord<gb::KlotskiGameData>(gb::GameType::Klotski);
+  gb::GameDataManager::RegisterRecord<gb::NumberGameData>(gb::GameType::NumberGame);
+  gb::GameDataManager::RegisterRecord<gb::StarGameData>(gb::GameType::PopStar);
 }
 
 void RegisterScenes(const std::string& locale) {
@@ -95,10 +134,16 @@ void RegisterScenes(const std::string& locale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::ListenForFrontRequests();  // before any thread starts
   engine::MapBigPixelBlocksWhole();
   app::Options options;
   if (auto code = app::ParseOptions(argc, argv, options)) return *code;
 
+  SetUpDataDirectory(options);
+  // Held to the very end: the key store is closed after main returns.
+  static const engine::InstanceClaim claim = engine::ClaimDataDirectory(engine::DataDirectory());
+  if (!claim.Granted()) return RefuseSecondCopy(claim);
+  RemoveLeftovers();
   SetUpServices(options);
   engine::LogInfo(std::string("gamebox ") + GAMEBOX_VERSION + " starting, data in " +
                   engine::DataDirectory().string() + ", state in " +
@@ -129,6 +174,7 @@ int main(int argc, char** argv) {
   loop.fixedStep = options.headless || !options.inputFile.empty();
   loop.checkDamage = options.checkDamage;
 
+  RegisterSavedRecords();
   RegisterScenes(engine::Device::Get().Locale());
   gb::RegisterShellScenes(engine::MainScenes(), options.host);
   if (!options.scene.empty() && !engine::MainScenes().IsRegistered(options.scene)) {

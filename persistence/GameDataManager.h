@@ -1,7 +1,8 @@
 #pragma once
 // One saved game per game: "<GameType member>.gd" in the data directory, replaced whole and
 // atomically, so a crash never leaves half a record. A file that is missing, damaged, foreign or
-// does not make a valid record reads as no saved game; it is left on disk for the player.
+// does not make a valid record reads as no saved game; a file that is there but unusable is moved
+// aside whole ("<file>.damaged", ...) before the game's next save could replace it.
 //
 // A record type T provides
 //   nlohmann::json ToJson() const;
@@ -10,6 +11,7 @@
 #include <concepts>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,13 +53,24 @@ class GameDataManager {
     if (!json) return std::nullopt;
     try {
       std::optional<T> record = T::FromJson(*json);
-      if (!record) ReportRejected(gameType, "its fields do not make a valid record");
+      if (!record) SetAside(gameType, "its fields do not make a valid record");
       return record;
     } catch (const std::exception& failure) {
-      ReportRejected(gameType, failure.what());
+      SetAside(gameType, failure.what());
       return std::nullopt;
     }
   }
+
+  // The record type the game of `gameType` reads, so that HasUsableData can judge its file.
+  template <GameRecord T>
+  static void RegisterRecord(GameType gameType) {
+    RegisterCheck(gameType,
+                  [](const nlohmann::json& json) { return T::FromJson(json).has_value(); });
+  }
+
+  // Whether the game has a saved game that would load (the home offers to continue only such a
+  // one). A file that would not is set aside with a log line, as reading it at Continue would.
+  static bool HasUsableData(GameType gameType);
 
   static bool ExistData(GameType gameType);
   static void DeleteData(GameType gameType);
@@ -85,7 +98,9 @@ class GameDataManager {
  private:
   static bool WriteRecord(GameType gameType, const nlohmann::json& record);
   static std::optional<nlohmann::json> ReadRecord(GameType gameType);
-  static void ReportRejected(GameType gameType, std::string_view why);
+  static void SetAside(GameType gameType, std::string_view why);
+  using RecordCheck = std::function<bool(const nlohmann::json&)>;
+  static void RegisterCheck(GameType gameType, RecordCheck check);
   static void ReportEncodeFailure(GameType gameType, std::string_view why);
 };
 

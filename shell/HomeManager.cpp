@@ -296,7 +296,7 @@ void HomeManager::ChooseGame(GameType type) {
     OnSoonClick();
     return;
   }
-  if (GameDataManager::ExistData(type)) {
+  if (GameDataManager::HasUsableData(type)) {
     PlayCommon("cannel");
     askingAbout_ = type;
     OpenTipBox(

@@ -138,7 +138,7 @@ void PopStarHome::OnPopStarClick() {
     Util::ShowTip(StringKey::tipMessage6);
     return;
   }
-  if (GameDataManager::ExistData(GameType::PopStar)) {
+  if (GameDataManager::HasUsableData(GameType::PopStar)) {
     OpenTipBox(
         [this] {
           GameDataManager::SetLoad(true);

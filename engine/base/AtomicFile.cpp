@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -95,7 +96,29 @@ bool WriteAndReplace(const std::filesystem::path& file, std::span<const std::byt
   return true;
 }
 
+// The name CreateTemporary gives: the file's name, ".tmp." and the six characters mkstemp adds.
+bool IsOurTemporary(const std::string& name) {
+  const std::size_t mark = name.rfind(".tmp.");
+  if (mark == std::string::npos || mark == 0 || name.size() - mark != 5 + 6) return false;
+  for (std::size_t i = mark + 5; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<std::string> RemoveLeftoverTemporaries(const std::filesystem::path& dir) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsOurTemporary(name) || !entry.is_regular_file(ec)) continue;
+    if (std::filesystem::remove(entry.path(), ec)) removed.push_back(name);
+  }
+  return removed;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::byte> bytes) {
   return WriteAndReplace(file, bytes, true);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,11 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 // file, which such a reader must take as missing. Each flush costs milliseconds, and a first start
 // writes dozens of cache entries.
 bool WriteFileReplacing(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes what writes cut short (a kill between writing the temporary file and renaming it) left
+// in `dir`: "<file>.tmp.XXXXXX". Only for a folder this process holds (see InstanceLock), as
+// another copy's write in progress looks the same. The names removed.
+std::vector<std::string> RemoveLeftoverTemporaries(const std::filesystem::path& dir);
 
 // nullopt when the file does not exist (silently), cannot be read or is larger than `maxBytes`
 // (with an error line).

@@ -1,4 +1,5 @@
 #include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/FrontRequest.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -136,6 +137,9 @@ void FrameLoop::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(e.window);
+      break;
+    case SDL_USEREVENT:
+      if (e.user.code == kFrontRequestCode) window_.BringToFront();
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_F11) {

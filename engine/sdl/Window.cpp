@@ -231,6 +231,12 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+void Window::BringToFront() {
+  if (headless_) return;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
 // Without a window manager nobody answers SDL's full-screen request: the window keeps its size
 // while SDL believes it covers the display, and the canvas would be drawn for a size it does not
 // have. There the window itself is made to cover the display (X applies that directly).

@@ -41,6 +41,8 @@ class Window {
   bool DrawsToWindowSurface() const { return software_; }
 
   void ToggleFullscreen();
+  // Restores a minimised window and asks the desktop to raise it (some refuse and mark it).
+  void BringToFront();
   void SaveState() const;
   // Window coordinates -> renderer output pixels (they differ on high-density screens).
   SDL_FPoint ToOutputPixels(float wx, float wy) const;

@@ -92,9 +92,10 @@ TEST(GameboxE2E, BadFlagsFailWithUsage) {
 // A windowed start where no display answers would run unseen until killed.
 TEST(GameboxE2E, AWindowedStartWithoutADisplaySaysSoAndFails) {
   e2e::TempDir dir("no-display");
-  auto run = e2e::RunGamebox(
-      {"--data-dir", dir / "data", "--quit-after", "30"},
-      {.headless = false, .unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
+  auto run = e2e::RunGamebox({"--data-dir", dir / "data", "--quit-after", "30"},
+                             {.headless = false,
+                              .unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                              .setEnv = {}});
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "engine/base/Log.h"
@@ -64,6 +67,23 @@ TEST(AtomicFile, ReadOfAMissingFileIsSilentButAnOversizedOneIsReported) {
   EXPECT_EQ(engine::ReadFileBytes(dir / "big", 99), std::nullopt);
   EXPECT_TRUE(log.ContainsError("larger than 99"));
   EXPECT_EQ(engine::ReadFileBytes(dir / "big", 100)->size(), 100u);
+}
+
+// A kill between writing the temporary file and renaming it leaves the temporary behind; the next
+// start removes such leftovers and nothing else.
+TEST(AtomicFile, LeftoversOfWritesCutShortAreRemoved) {
+  ScratchDir dir;
+  const char* const leftovers[] = {"Klotski.gd.tmp.a1B2c3", "window.json.tmp.XyZ987"};
+  const char* const kept[] = {"Klotski.gd",  "prefs.sqlite3",      "notes.tmp.txt",
+                              ".tmp.abcdef", "Klotski.gd.tmp.abc", "Klotski.gd.damaged"};
+  for (const char* name : leftovers) std::ofstream(dir / name) << "half";
+  for (const char* name : kept) std::ofstream(dir / name) << "kept";
+  std::filesystem::create_directory(dir / "folder.tmp.abcdef");
+  std::vector<std::string> removed = engine::RemoveLeftoverTemporaries(dir.Path());
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{leftovers[0], leftovers[1]}));
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.tmp.abcdef"));
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST_F(GameData, AFieldAddedLaterTakesItsDefaultInOldFiles) {
   EXPECT_EQ(record->Added, 9);
 }
 
-// Whatever is wrong with a file, the game starts without it, says why, and the file stays.
-TEST_F(GameData, UnusableFilesReadAsAbsentAndStayOnDisk) {
+// Whatever is wrong with a file, the game starts without it, says why, and the file is moved
+// aside whole before the game's next save could replace it.
+TEST_F(GameData, UnusableFilesReadAsAbsentAndAreSetAsideWhole) {
   const std::string good = GameDataCodec::Encode("Tetris", TestRecord::Make(5, 20).ToJson());
   auto withPayload = [](const std::vector<std::uint8_t>& payload) {
     // A valid header and checksum around an arbitrary payload.
@@ -131,13 +132,47 @@ TEST_F(GameData, UnusableFilesReadAsAbsentAndStayOnDisk) {
     cases.push_back({"random " + std::to_string(size) + " bytes", junk, ""});
   }
 
+  const std::filesystem::path aside = Dir() / "Tetris.gd.damaged";
   for (const Case& c : cases) {
     Plant(GameType::Tetris, c.bytes);
     log.Clear();
     EXPECT_EQ(GameDataManager::GetData<TestRecord>(GameType::Tetris), std::nullopt) << c.what;
     EXPECT_EQ(ErrorLines(), 1) << c.what;
     EXPECT_TRUE(log.ContainsError("Tetris.gd is not usable (" + c.reason)) << c.what;
-    EXPECT_EQ(OnDisk(GameType::Tetris), c.bytes) << c.what;
+    EXPECT_TRUE(log.ContainsError("moved to " + aside.string())) << c.what;
+    EXPECT_FALSE(GameDataManager::ExistData(GameType::Tetris)) << c.what;
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.what;
+    std::filesystem::remove(aside);
+  }
+  // A second unusable file never replaces the first one set aside.
+  Plant(GameType::Tetris, "first");
+  (void)GameDataManager::GetData<TestRecord>(GameType::Tetris);
+  Plant(GameType::Tetris, "second");
+  (void)GameDataManager::GetData<TestRecord>(GameType::Tetris);
+  EXPECT_TRUE(std::filesystem::exists(aside));
+  EXPECT_TRUE(std::filesystem::exists(Dir() / "Tetris.gd.damaged.1"));
+}
+
+// The home asks whether to continue only when the saved game would load: the record's own
+// reader judges it, and a file it refuses is set aside at once.
+TEST_F(GameData, OnlyASaveThatLoadsCountsAsUsable) {
+  GameDataManager::RegisterRecord<TestRecord>(GameType::Klotski);
+  EXPECT_FALSE(GameDataManager::HasUsableData(GameType::Klotski)) << "no file";
+  ASSERT_TRUE(GameDataManager::SaveData(GameType::Klotski, TestRecord::Make(3)));
+  EXPECT_TRUE(GameDataManager::HasUsableData(GameType::Klotski));
+  EXPECT_EQ(ErrorLines(), 0);
+  const std::pair<const char*, std::string> unusable[] = {
+      {"cut short", GameDataCodec::Encode("Klotski", TestRecord::Make(3).ToJson()).substr(0, 20)},
+      {"refused by the record's reader",
+       GameDataCodec::Encode("Klotski", {{"Serial", 1}, {"Cells", {1, 2}}})},
+  };
+  for (const auto& [what, bytes] : unusable) {
+    Plant(GameType::Klotski, bytes);
+    log.Clear();
+    EXPECT_FALSE(GameDataManager::HasUsableData(GameType::Klotski)) << what;
+    EXPECT_FALSE(GameDataManager::ExistData(GameType::Klotski)) << what << ": set aside";
+    EXPECT_TRUE(log.ContainsError("Klotski.gd is not usable")) << what;
   }
 }
 

@@ -34,6 +34,7 @@ RunResult RunGamebox(const std::vector<std::string>& args, const RunSetting& set
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const std::string& name : setting.unsetEnv) unsetenv(name.c_str());
+    for (const auto& [name, value] : setting.setEnv) setenv(name.c_str(), value.c_str(), 1);
     execv(binary.c_str(), argv.data());
     _exit(127);
   }

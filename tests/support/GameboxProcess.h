@@ -2,6 +2,7 @@
 // Runs the real gamebox binary headless for end-to-end tests.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -18,6 +19,7 @@ RunResult RunGamebox(const std::vector<std::string>& args);
 struct RunSetting {
   bool headless = true;
   std::vector<std::string> unsetEnv;  // variables the program must not see
+  std::vector<std::pair<std::string, std::string>> setEnv;
 };
 RunResult RunGamebox(const std::vector<std::string>& args, const RunSetting& setting);
 

@@ -89,7 +89,7 @@ void StartupScene::EnterGame() {
   WireApp();
   // The home starts the block puzzle without asking about its saved game: a game left in the
   // middle is simply continued (a new one is a restart away), so no progress is ever lost.
-  if (GameDataManager::ExistData(GameType::Tetris)) GameDataManager::SetLoad(true);
+  if (GameDataManager::HasUsableData(GameType::Tetris)) GameDataManager::SetLoad(true);
   if (engine::Node* startup = Root().Find("Startup")) {
     if (auto* component = startup->Get<StartupComponent>()) component->Start();
   }
