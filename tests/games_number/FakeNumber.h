@@ -33,6 +33,7 @@ inline NumberGameData Fixture(const std::vector<std::string>& rows, int waiting)
     }
   }
   d.GameInfo.push_back({-1, -1, false, waiting, waiting});
+  d.HighestExponent = std::max(d.HighestExponent, Log2(waiting));  // a waiting block it could draw
   return d;
 }
 

@@ -25,6 +25,20 @@ TEST(NumberRecord, ContinueRestoresBoardWaitingBlockGeneratorCoinsAndUses) {
   EXPECT_FALSE(g.store.IsLoadData());  // the flag is cleared
 }
 
+// A shot onto an equal block doubles it as a merge does, up to the same cap: never past 2^30 into
+// a value that is no power of two, and never into a save the reader then refuses.
+TEST(NumberRecord, AShotAtTheCapStaysAtTheCapAndItsSaveReadsBack) {
+  // A full column: the shot doubles the block at its foot in place.
+  NumberGameData d = Fixture({". . 2 . .", ". . 4 . .", ". . 2 . .", ". . 4 . .", ". . 2 . .",
+                              ". . 4 . .", ". . 1073741824 . ."},
+                             1 << 30);
+  Game g(d);
+  g.Shoot(2);
+  EXPECT_EQ(g.Values()[6][2], 1 << 30);
+  const std::optional<NumberGameData> saved = g.store.LoadGame();
+  ASSERT_TRUE(saved) << "the game's own save reads back";
+}
+
 TEST(NumberRecord, RoundTripKeepsFieldOrderAndNames) {
   const NumberGameData d = Fixture({"2 . . . ."}, 4);
   const Json j = d.ToJson();
@@ -91,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TwoCoins", "GameInfo", Entries({Entry(0, 0, 0, true), Entry(0, 1, 0, true)})},
         Damage{"WaitingNotLast", "GameInfo", Entries({Entry(-1, -1, 4, false, 4), Entry(0, 0, 2)})},
         Damage{"WaitingBadValue", "GameInfo",
-               Entries({Entry(0, 0, 2), Entry(-1, -1, 3, false, 3)})}),
+               Entries({Entry(0, 0, 2), Entry(-1, -1, 3, false, 3)})},
+        // New blocks reach 2^HighestExponent (2 here): a waiting 2^30 is no block the game drew.
+        Damage{"WaitingAboveTheDrawnRange", "GameInfo",
+               Entries({Entry(0, 0, 1 << 30), Entry(-1, -1, 1 << 30, false, 1 << 30)})}),
     [](const ::testing::TestParamInfo<Damage>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -2,10 +2,13 @@
 // props and the gift through their panels, the end of a game, leaving and continuing, idle frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NumberScreenFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/TweenManager.h"
+#include "games/number/rules/BlockPointUtils.h"
 #include "games/number/rules/NumberDefs.h"
 #include "persistence/Cookie.h"
 #include "persistence/GameDataManager.h"
@@ -17,6 +20,7 @@ NumberGameData Board(std::vector<NumberBlockInfo> blocks, int waiting) {
   NumberGameData d;
   d.GameInfo = std::move(blocks);
   d.GameInfo.push_back({-1, -1, false, waiting, waiting});
+  d.HighestExponent = std::max(d.HighestExponent, Log2(waiting));  // a waiting block it could draw
   return d;
 }
 

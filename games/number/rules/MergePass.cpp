@@ -152,9 +152,10 @@ std::vector<Upgrade> PlanUpgrades(const MergePlan& plan) {
   for (const MergeTarget& t : plan.targets) {
     Upgrade u{t.id, t.cell, t.Point, t.Point, 0, !t.taken, Reached(plan, t.absorbed)};
     u.absorbedCount = static_cast<int>(u.removed.size());
-    std::int64_t value = t.Point;
-    for (int i = 0; i < u.absorbedCount && value < NumberDefs::MaxValue; ++i) value *= 2;
-    u.newPoint = static_cast<int>(std::min<std::int64_t>(value, NumberDefs::MaxValue));
+    int value = t.Point;
+    for (int i = 0; i < u.absorbedCount && value < NumberDefs::MaxValue; ++i)
+      value = NumberDefs::Doubled(value);
+    u.newPoint = value;
     out.push_back(std::move(u));
   }
   return out;

@@ -14,6 +14,8 @@ struct NumberDefs {
   static constexpr int StartColumn = ColCount / 2;  // where a new waiting block appears
   static constexpr int MaxNum = 32768;              // the largest value with its own picture
   static constexpr int MaxValue = 1 << 30;          // merged values stop growing here (int32)
+  // A value doubled, by a merge or a shot: every doubling stops at MaxValue.
+  static constexpr int Doubled(int value) { return value >= MaxValue / 2 ? MaxValue : value * 2; }
 
   // Durations the view animates and the rules wait for.
   static constexpr double EmissionSecondsPerRow = 0.05;  // a shot block flying up

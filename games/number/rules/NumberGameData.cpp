@@ -125,6 +125,13 @@ std::optional<NumberGameData> NumberGameData::FromJson(const nlohmann::json& j) 
     read.Reject(problem);
     return std::nullopt;
   }
+  // New blocks are drawn from 2 to 2^HighestExponent: a waiting block beyond that is no block the
+  // game made.
+  if (!d.GameInfo.empty() && d.GameInfo.back().Row == -1 &&
+      Log2(d.GameInfo.back().NewPoint) > d.HighestExponent) {
+    read.Reject("the waiting block is above the highest value new blocks reach");
+    return std::nullopt;
+  }
   return d;
 }
 

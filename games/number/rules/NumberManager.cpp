@@ -95,7 +95,7 @@ void NumberManager::Shoot(int col) {
     settleBlock(true, -1);
     return;
   }
-  const int doubled = ClampToInt(std::int64_t{x.Point} * 2);
+  const int doubled = NumberDefs::Doubled(x.Point);
   board_.SetPoint(foot, doubled);
   view_.WaitingJoined(shot, x.id, doubled);
   view_.PlaySound("Number", NumberDefs::CombineSound);
