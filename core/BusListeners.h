@@ -30,11 +30,14 @@ class BusListeners {
   void Attach() {
     if (attached_) return;
     attached_ = true;
+    generation_ = EventManager::Inst().Generation();
     for (const Entry& e : entries_) e.add();
   }
+  // A screen taken down after the bus was cleared for the next one has nothing left to remove.
   void Detach() {
     if (!attached_) return;
     attached_ = false;
+    if (generation_ != EventManager::Inst().Generation()) return;
     for (const Entry& e : entries_) e.remove();
   }
   // Detaches and forgets every listener.
@@ -51,6 +54,7 @@ class BusListeners {
   };
   std::vector<Entry> entries_;
   bool attached_ = false;
+  unsigned generation_ = 0;
 };
 
 }  // namespace gb

@@ -27,6 +27,7 @@ EventNotFound::EventNotFound(std::string_view eventType)
 
 void EventManager::Init(const ManagerArgs& /*args*/) {
   dicEvents.clear();
+  ++generation_;
 }
 
 void EventManager::AddEntry(std::string_view eventType, Entry entry) {

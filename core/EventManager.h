@@ -33,6 +33,8 @@ class EventManager : public ManagerBase<EventManager, EventAttribute> {
  public:
   // Drops every listener.
   void Init(const ManagerArgs& args) override;
+  // Counts the Inits: a listener added before the last one is gone already.
+  unsigned Generation() const { return generation_; }
 
   template <class... A>
   void AddEvent(std::string_view eventType, const EventCallback<A...>& callback) {
@@ -135,6 +137,7 @@ class EventManager : public ManagerBase<EventManager, EventAttribute> {
 
   std::unordered_map<std::string, std::shared_ptr<const Chain>, NameHash, std::equal_to<>>
       dicEvents;
+  unsigned generation_ = 0;
 };
 GB_REGISTER_CLASS(EventManager);
 

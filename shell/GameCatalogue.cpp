@@ -1,6 +1,8 @@
 #include "shell/GameCatalogue.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "persistence/CookieDefs.h"
 #include "shell/ShellLook.h"
@@ -82,6 +84,7 @@ constexpr std::array<GameEntry, 6> kGames = {{
         .lookIndex = 2,
         .adGame = AdGameType::Klotski,
         .lastGameCode = "4",
+        .scoreForm = ScoreForm::Seconds,
     },
     {
         .type = GameType::Jump,
@@ -125,6 +128,19 @@ int LookIndexOf(GameType type) {
 MusicCue HomeMusic(ChannelType channel) {
   if (channel == ChannelType::PopStar) return {"PopStar", "StarBg"};
   return {"Tetris", "HomeBG"};
+}
+
+std::string ScoreText(ScoreForm form, int score) {
+  if (form == ScoreForm::Points) return std::to_string(score);
+  const int seconds = std::max(score, 0);
+  char text[32];
+  if (seconds >= 3600) {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+  }
+  return text;
 }
 
 }  // namespace gb

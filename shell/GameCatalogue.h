@@ -4,6 +4,7 @@
 // the shell branches on the game.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/SharedTypes.h"
@@ -17,6 +18,9 @@ struct MusicCue {
   float volume = -1.0f;  // not above 0: leave the player's volume as it is
   bool empty() const { return name.empty(); }
 };
+
+// How a game's scores read: points (more is better) or a time in seconds (less is better).
+enum class ScoreForm { Points, Seconds };
 
 struct GameEntry {
   GameType type = GameType::None;
@@ -34,6 +38,7 @@ struct GameEntry {
   MusicCue gameMusic{};                // looped while the game is open
   // The block puzzle's music follows how full its board is instead of one track.
   bool boardMusic = false;
+  ScoreForm scoreForm = ScoreForm::Points;  // what it posts to the ranking
   // Its failure panel: free coins to claim before Restart shows, and a Home that asks first.
   // The number game's own panel has neither.
   bool failFreeCoins = true;
@@ -46,6 +51,9 @@ std::span<const GameEntry> GameCatalogue();
 const GameEntry* FindGame(GameType type);
 // The row whose scene is `scene`; null when none.
 const GameEntry* FindGameByScene(std::string_view scene);
+
+// A score as the ranking shows it: points as they are, seconds as a clock ("03:07", "1:02:05").
+std::string ScoreText(ScoreForm form, int score);
 
 // The dress of the shared panels for `type` (0 for the home and any game without a row).
 int LookIndexOf(GameType type);

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "engine/scene/SceneManager.h"
+#include "platform/bridge/BridgeTypes.h"
 #include "platform/bridge/BridgeUi.h"
 #include "platform/bridge/HostActivity.h"
 #include "platform/host/DesktopHostUi.h"
+#include "platform/host/LocalLeaderboard.h"
 #include "platform/host/MakeHost.h"
+#include "shell/GameCatalogue.h"
 #include "shell/HomeManager.h"
 #include "shell/PopStarHome.h"
 #include "shell/ShellBridgeUi.h"
@@ -22,6 +25,12 @@ void RegisterShellScenes(engine::SceneManager& scenes, std::string_view hostChoi
   RegisterUIComponentTypes();
   BridgeUi::Install(&bridgeUi);
   DesktopHostUi::Install(&hostView);
+  // A game that posts times ranks the shortest first.
+  LocalLeaderboard::SetRankOrder([](std::string_view game) {
+    const auto type = GameTypeFromName(game);
+    const GameEntry* entry = type ? FindGame(*type) : nullptr;
+    return entry != nullptr && entry->scoreForm == ScoreForm::Seconds;
+  });
   HostActivity::Install(MakeHost(hostChoice));
   scenes.Register("Home", [] { return std::make_unique<HomeManager>(); });
   scenes.Register("SinglePopStar", [] { return std::make_unique<PopStarHome>(); });

@@ -21,6 +21,11 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
+LocalLeaderboard::LowerIsBetter& RankOrder() {
+  static LocalLeaderboard::LowerIsBetter order;
+  return order;
+}
+
 std::optional<int> ScoreOf(const json& entry) {
   if (!entry.is_object() || !entry.contains("score") || !entry["score"].is_number_integer()) {
     return std::nullopt;
@@ -93,6 +98,15 @@ std::optional<LocalLeaderboard::Games> LocalLeaderboard::Decode(const std::strin
 
 LocalLeaderboard::LocalLeaderboard(std::filesystem::path file) : file_(std::move(file)) {}
 
+void LocalLeaderboard::SetRankOrder(LowerIsBetter lowerIsBetter) {
+  RankOrder() = std::move(lowerIsBetter);
+}
+
+bool LocalLeaderboard::Better(std::string_view game, int a, int b) {
+  const bool lower = RankOrder() && RankOrder()(game);
+  return lower ? a < b : a > b;
+}
+
 void LocalLeaderboard::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
@@ -104,8 +118,9 @@ void LocalLeaderboard::EnsureLoaded() {
   if (auto games = Decode(*bytes, why)) {
     games_ = std::move(*games);
     for (auto& [game, scores] : games_) {
-      std::stable_sort(scores.begin(), scores.end(),
-                       [](const Score& a, const Score& b) { return a.score > b.score; });
+      std::stable_sort(scores.begin(), scores.end(), [&game](const Score& a, const Score& b) {
+        return Better(game, a.score, b.score);
+      });
       if (scores.size() > kKeptPerGame) scores.resize(kKeptPerGame);
     }
     return;
@@ -130,8 +145,9 @@ void LocalLeaderboard::SetAsideDamaged(std::string_view why) {
 void LocalLeaderboard::Post(std::string_view game, int score, std::string when) {
   EnsureLoaded();
   auto& scores = games_[std::string(game)];
-  auto at = std::upper_bound(scores.begin(), scores.end(), score,
-                             [](int s, const Score& kept) { return s > kept.score; });
+  auto at = std::upper_bound(scores.begin(), scores.end(), score, [game](int s, const Score& kept) {
+    return Better(game, s, kept.score);
+  });
   if (static_cast<std::size_t>(at - scores.begin()) >= kKeptPerGame) return;
   scores.insert(at, Score{score, std::move(when)});
   if (scores.size() > kKeptPerGame) scores.resize(kKeptPerGame);

@@ -21,6 +21,10 @@ class LocalLeaderboard {
 
   explicit LocalLeaderboard(std::filesystem::path file);
 
+  // Whether a lower score ranks higher in `game` (solve times); the box says so per game.
+  using LowerIsBetter = std::function<bool(std::string_view game)>;
+  static void SetRankOrder(LowerIsBetter lowerIsBetter);
+
   // Keeps the score when it is among the best of its game, then writes the file. Equal scores keep
   // the order they were posted in.
   void Post(std::string_view game, int score, std::string when);
@@ -40,6 +44,8 @@ class LocalLeaderboard {
   void EnsureLoaded();
   void SetAsideDamaged(std::string_view why);
   void Save() const;
+  // Whether `a` ranks above `b` in `game`.
+  static bool Better(std::string_view game, int a, int b);
 
   std::filesystem::path file_;
   bool loaded_ = false;

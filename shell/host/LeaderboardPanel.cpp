@@ -5,7 +5,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TouchBlocker.h"
+#include "platform/bridge/BridgeTypes.h"
 #include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
 #include "shell/HomeView.h"
 #include "shell/ShellLook.h"
 #include "ui/localisation/StringKey.h"
@@ -54,6 +56,9 @@ void LeaderboardPanel::OnOpen() {
     look::SetPlainText(game, game_);
   }
 
+  const auto type = GameTypeFromName(game_);
+  const GameEntry* listed = type ? FindGame(*type) : nullptr;
+  const ScoreForm form = listed != nullptr ? listed->scoreForm : ScoreForm::Points;
   const std::size_t rows = std::min(entries_.size(), kShownRows);
   for (std::size_t i = 0; i < rows; ++i) {
     const LeaderboardEntry& entry = entries_[i];
@@ -64,7 +69,7 @@ void LeaderboardPanel::OnOpen() {
     auto& rank = look::AddLabel(row, "Rank", {-240, 0}, {80, 60}, 34, accent, true);
     look::SetPlainText(rank, std::to_string(entry.rank));
     auto& score = look::AddLabel(row, "Score", {-70, 0}, {240, 60}, 36, look::kInk, true);
-    look::SetPlainText(score, std::to_string(entry.score));
+    look::SetPlainText(score, ScoreText(form, entry.score));
     auto& when = look::AddLabel(row, "When", {170, 0}, {230, 50}, 22, {107, 112, 153, 255});
     look::SetPlainText(when, entry.when);
   }

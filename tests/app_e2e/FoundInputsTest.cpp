@@ -150,6 +150,17 @@ TEST(FoundInputs, TemporariesOfAWriteCutShortAreRemovedAtTheNextStart) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
 }
 
+// A player who leaves the block puzzle during its tutorial and opens it again logs no errors.
+TEST(FoundInputs, LeavingAndReenteringTheBlockPuzzleLogsNoErrors) {
+  e2e::TempDir dir("found-block-reentry");
+  const std::string data = DataFrom(dir, {});
+  auto run = e2e::RunGamebox({"--data-dir", data, "--scene", "Startup", "--input",
+                              (kFound / "log-errors-block-reentry" / "input.txt").string(),
+                              "--quit-after", "20", "--seed", "200050"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Log(data).find("[error]"), std::string::npos) << Log(data);
+}
+
 // Two starts on one data folder: the second says so and ends; the first runs on untouched.
 TEST(FoundInputs, ASecondCopyOnOneDataFolderDoesNotStart) {
   e2e::TempDir dir("second-copy");

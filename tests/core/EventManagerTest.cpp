@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BusListeners.h"
 #include "core/EventDefs.h"
 #include "core/SharedTypes.h"
 #include "core/Vector3.h"
@@ -158,6 +159,25 @@ TEST_F(Bus, InitDropsEveryListener) {
   bus.RemoveEvent(EventDefs::EventUpdateCoin, &a, &Probe::Hear);
   EXPECT_EQ(ErrorLines(), 1);
   EXPECT_TRUE(log.ContainsError("多个委托:DispatchEvent异常,eventType:EventUpdateCoin,error"));
+}
+
+// A screen taken down after the bus was cleared for the next one (its listeners went with the
+// clearing) detaches without an error line.
+TEST_F(Bus, ListenersClearedWithTheBusDetachQuietly) {
+  EventManager& shared = EventManager::Inst();
+  shared.Init({});
+  {
+    BusListeners listeners;
+    listeners.Add(std::string(EventDefs::EventUpdateCoin), &a, &Probe::Hear);
+    listeners.Attach();
+    shared.Init({});
+    listeners.Detach();
+    listeners.Attach();
+    shared.DispatchEvent(EventDefs::EventUpdateCoin);
+  }
+  EXPECT_EQ(trace.size(), 1u) << "attached again after the clearing, it hears";
+  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(shared.ListenerCount(EventDefs::EventUpdateCoin), 0u) << "and goes with its owner";
 }
 
 TEST_F(Bus, RemovingTheLastListenerFreesTheEventForAnotherSignature) {

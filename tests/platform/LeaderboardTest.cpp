@@ -40,6 +40,28 @@ TEST_F(Leaderboard, KeepsTheTenBestPerGameAcrossRuns) {
   EXPECT_TRUE(Scores(again, "Klotski").empty());
 }
 
+// A game that posts solve times ranks the shortest first: with ten slower times kept, a faster
+// solve takes the top and the slowest goes; a file written high-first is read in time order.
+TEST_F(Leaderboard, TimesRankTheShortestFirst) {
+  gb::LocalLeaderboard::SetRankOrder([](std::string_view game) { return game == "Klotski"; });
+  {
+    gb::LocalLeaderboard board(Dir() / "leaderboard.json");
+    for (int s = 300; s > 200; s -= 10) board.Post("Klotski", s, "t");
+    board.Post("Klotski", 177, "t");
+    board.Post("Compound", 5, "t");
+    board.Post("Compound", 9, "t");
+    EXPECT_EQ(Scores(board, "Klotski"),
+              (std::vector<int>{177, 210, 220, 230, 240, 250, 260, 270, 280, 290}));
+  }
+  WriteAll(Dir() / "old.json",
+           R"({"games": {"Klotski": [{"score": 300, "when": "t"}, {"score": 90, "when": "t"}]}})");
+  gb::LocalLeaderboard old(Dir() / "old.json");
+  EXPECT_EQ(Scores(old, "Klotski"), (std::vector<int>{90, 300}));
+  gb::LocalLeaderboard again(Dir() / "leaderboard.json");
+  EXPECT_EQ(Scores(again, "Compound"), (std::vector<int>{9, 5})) << "points stay high-first";
+  gb::LocalLeaderboard::SetRankOrder(nullptr);
+}
+
 struct DamagedCase {
   const char* name;
   const char* bytes;

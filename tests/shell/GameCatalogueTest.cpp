@@ -59,5 +59,21 @@ TEST(GameCatalogue, EveryGameWithAScreenShipsItsModulesTemplates) {
   EXPECT_GE(screens, 2);  // at least the block puzzle and the sliding merge
 }
 
+// The sliding-tile puzzle posts solve times: its row says so, and the ranking shows them as times.
+TEST(GameCatalogue, TimesAreRankedAndShownAsTimes) {
+  EXPECT_EQ(FindGame(GameType::Klotski)->scoreForm, ScoreForm::Seconds);
+  EXPECT_EQ(FindGame(GameType::Compound)->scoreForm, ScoreForm::Points);
+  const struct {
+    ScoreForm form;
+    int score;
+    const char* shown;
+  } cases[] = {
+      {ScoreForm::Points, 300, "300"},   {ScoreForm::Seconds, 300, "05:00"},
+      {ScoreForm::Seconds, 59, "00:59"}, {ScoreForm::Seconds, 3725, "1:02:05"},
+      {ScoreForm::Seconds, -4, "00:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScoreText(c.form, c.score), c.shown) << c.score;
+}
+
 }  // namespace
 }  // namespace gb

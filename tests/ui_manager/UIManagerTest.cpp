@@ -167,7 +167,7 @@ TEST_F(UIManagerTest, InitForgetsTheLoadedUnitsButNotTheCurrentPage) {
 
   log.Clear();
   auto* after = ui().OpenPage<TestPageCtrl>("UI/TestPage");
-  EXPECT_TRUE(log.ContainsError("【UIManager】加载UI异常,不存在该页面TestPage"));
+  EXPECT_TRUE(log.Lines().empty()) << "a forgotten page has nothing to close: no error";
   EXPECT_NE(after, before);
 }
 
@@ -181,8 +181,9 @@ TEST_F(UIManagerTest, TheWindowCacheKeepsTenAndDropsTheOldestHiddenOne) {
       GB_OPEN_STACK(0)
       GB_OPEN_STACK(1)
       GB_OPEN_STACK(2)
-      GB_OPEN_STACK(3) GB_OPEN_STACK(4) GB_OPEN_STACK(5) GB_OPEN_STACK(6) GB_OPEN_STACK(7)
-          GB_OPEN_STACK(8) GB_OPEN_STACK(9) GB_OPEN_STACK(10)
+      GB_OPEN_STACK(3)
+      GB_OPEN_STACK(4) GB_OPEN_STACK(5) GB_OPEN_STACK(6) GB_OPEN_STACK(7) GB_OPEN_STACK(8)
+          GB_OPEN_STACK(9) GB_OPEN_STACK(10)
 #undef GB_OPEN_STACK
     }
     return nullptr;

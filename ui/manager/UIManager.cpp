@@ -118,7 +118,8 @@ void UIManager::CloseCurPage(const std::string& openPage) {
   if (!curPage.empty()) {
     const std::vector<std::string> open = lstOpenWindow;
     for (auto it = open.rbegin(); it != open.rend(); ++it) CloseUI(gb::UIType::Window, *it);
-    CloseUI(gb::UIType::Page, curPage);
+    // A page forgotten with its screen (Init) has nothing left to close.
+    if (FindLoaded(gb::UIType::Page, curPage) != nullptr) CloseUI(gb::UIType::Page, curPage);
   }
   windowSortingOrder = windowBaseSortingOrder;
   curPage = openPage;
