@@ -8,10 +8,14 @@
 #include "engine/scene/SceneManager.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
+#include "shell/ComTipBox.h"
 #include "shell/FocusKeys.h"
 #include "shell/ShellPanel.h"
+#include "shell/Util.h"
 #include "ui/localisation/JsonManager.h"
+#include "ui/localisation/StringKey.h"
 #include "ui/manager/UIRoot.h"
 
 namespace gb {
@@ -93,6 +97,10 @@ void GameScene::OnKey(const engine::KeyEvent& key) {
     services_->ShowBackHome();
     return;
   }
+  if (key.name == "Ctrl+N") {
+    AskNewGame();
+    return;
+  }
   if (key.name != "Escape") {
     if (RingKey(key)) return;
     if (!Covered()) OnGameKey(key);
@@ -100,6 +108,22 @@ void GameScene::OnKey(const engine::KeyEvent& key) {
   }
   if (ShellPanel::CloseTop() || CloseOwnTopWindow()) return;
   services_->ShowBackHome();
+}
+
+void GameScene::AskNewGame() {
+  const std::function<void()> restart = GameHooks::Of(game_).restart;
+  if (!restart || ShellPanel::Top() != nullptr || Covered()) return;  // a panel is answered first
+  if (!GameDataManager::ExistData(game_)) {
+    restart();  // nothing kept to lose
+    return;
+  }
+  // The home's question before a saved game is thrown away, with continuing as the safe answer.
+  Util::OpenTipBox(
+      game_, StringKey::Progress, [] {}, restart);
+  if (auto* box = dynamic_cast<ComTipBox*>(ShellPanel::Top())) {
+    box->InitButton(StringKey::ContinueGame, StringKey::Restart);
+    box->SafeChoiceIsConfirm(true);
+  }
 }
 
 bool GameScene::PressPauseButton() {

@@ -9,7 +9,8 @@
 //  - the focus ring: while a panel is up every ring key is the panel's; on the board Tab (or
 //    Shift+Tab) takes the ring onto the game's buttons, and a Tab past the last one gives the keys
 //    back to the board;
-//  - Pause (a pad's Start) presses the game's pause or settings button.
+//  - Pause (a pad's Start) presses the game's pause or settings button;
+//  - Ctrl+N starts a new game through the game's restart, asking first when a saved game is kept.
 // A game derives from it, builds its tree in its constructor and does the rest in the hooks below.
 #include <memory>
 
@@ -72,6 +73,8 @@ class GameScene : public engine::Scene {
 
  private:
   void PlayGameMusic();
+  // Ctrl+N: a new game, after the home's question when a saved game would be thrown away.
+  void AskNewGame();
   // The screen's pause button, else its settings button; false when it has neither.
   bool PressPauseButton();
   // True when the focus ring took the key.

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/GameDataManager.h"
 #include "shell/BackHome.h"
 #include "shell/GameScene.h"
 #include "shell/ShellPanel.h"
@@ -31,6 +32,7 @@ class ProbeScene final : public GameScene {
   }
 
   std::vector<std::string> pressed;
+  int restarts = 0;
   int coinEvents = 0, languageEvents = 0, ownWindows = 0, keys = 0, entered = 0, exited = 0;
 
  protected:
@@ -39,6 +41,7 @@ class ProbeScene final : public GameScene {
   GameHooks Hooks() override {
     GameHooks hooks;
     hooks.currentScore = [] { return 42; };
+    hooks.restart = [this] { ++restarts; };
     return hooks;
   }
   bool CloseOwnTopWindow() override {
@@ -121,6 +124,34 @@ TEST_F(GameSceneTest, TabTakesTheKeysToTheGamesButtonsAndPastTheLastBackToTheBoa
   EXPECT_EQ(scene.keys, 1);
   Key("Pause");  // a pad's Start presses the game's settings button
   EXPECT_EQ(scene.pressed, (std::vector<std::string>{"BtnRank", "BtnSet"}));
+}
+
+struct SavedRun {
+  int score = 0;
+  nlohmann::json ToJson() const { return {{"score", score}}; }
+  static std::optional<SavedRun> FromJson(const nlohmann::json& j) {
+    return SavedRun{j.value("score", 0)};
+  }
+};
+
+TEST_F(GameSceneTest, CtrlNStartsANewGameAskingFirstWhenASavedGameWouldBeLost) {
+  ProbeScene& scene = OpenProbe();
+  Key("Ctrl+N");
+  EXPECT_EQ(scene.restarts, 1) << "nothing saved: a new game at once";
+  ASSERT_TRUE(GameDataManager::SaveData(GameType::Compound, SavedRun{120}));
+  Key("Ctrl+N");
+  Frames(0.3);
+  ASSERT_NE(ShellPanel::Top(), nullptr) << "the home's question first";
+  Key("Return");  // the safe answer: continue
+  Frames(0.3);
+  EXPECT_EQ(ShellPanel::Top(), nullptr);
+  EXPECT_EQ(scene.restarts, 1);
+  Key("Ctrl+N");
+  Frames(0.3);
+  Key("Left");  // to the restart beside it
+  Key("Return");
+  Frames(0.3);
+  EXPECT_EQ(scene.restarts, 2);
 }
 
 TEST_F(GameSceneTest, KeysDoNotReachTheGameUnderASharedPanel) {
