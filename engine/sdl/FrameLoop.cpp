@@ -1,5 +1,4 @@
 #include "engine/sdl/FrameLoop.h"
-#include "engine/sdl/FrontRequest.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -10,10 +9,12 @@
 #include <fstream>
 #include <string>
 
+#include "engine/base/KeepAwake.h"
 #include "engine/base/Log.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/sdl/DamageCheck.h"
+#include "engine/sdl/FrontRequest.h"
 #include "engine/sdl/Gamepads.h"
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/Renderer.h"
@@ -278,10 +279,25 @@ void FrameLoop::TakeDueCaptures() {
   }
 }
 
+// SDL keeps the screen saver off for as long as a window is open; the box lets it run except
+// while a screen asks it to wait.
+void FrameLoop::FollowScreenSaverWish() {
+  const bool awake = DisplayKeptAwake();
+  if (screenSaverChosen_ && awake == keptAwake_) return;
+  screenSaverChosen_ = true;
+  keptAwake_ = awake;
+  if (awake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
 void FrameLoop::Step(double dt, bool draw) {
   gameTime_ += dt;
   FeedScript();
   client_.Advance(dt);
+  FollowScreenSaverWish();
   bool capture =
       (!options_.screenshots.empty() && options_.screenshots.front().time <= gameTime_ + 1e-9);
   bool changed = client_.ConsumeRedraw();

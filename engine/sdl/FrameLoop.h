@@ -53,6 +53,7 @@ class FrameLoop {
   bool SaveTreeDump(const std::string& path);
   Vec2 ToDesign(float windowX, float windowY) const;
   double WaitWhileIdle();  // seconds slept
+  void FollowScreenSaverWish();
   void LetGoOfLeftScreens();
   // In a page: the browser asks for each frame and nothing may wait (engine/web/PageFrames.cpp).
   friend struct PageFrames;
@@ -71,6 +72,8 @@ class FrameLoop {
   bool paused_ = false;  // minimised or hidden
   bool drewOnce_ = false;
   bool captureFailed_ = false;
+  bool screenSaverChosen_ = false;
+  bool keptAwake_ = false;
   bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
   unsigned screensSeen_ = 0;

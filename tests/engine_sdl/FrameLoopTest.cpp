@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/KeepAwake.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/Window.h"
 
@@ -163,6 +164,23 @@ TEST(FrameLoop, WorkFinishedInTheBackgroundIsDrawnWithoutInput) {
   SDL_RemoveTimer(timer);
   loader.join();
   EXPECT_TRUE(client.drewLoaded);
+}
+
+// The screen saver runs while the box is open, except while a screen asks it to wait.
+TEST(FrameLoop, TheScreenSaverRunsUnlessAScreenAsksItToWait) {
+  auto window = HeadlessWindow();
+  ASSERT_TRUE(window);
+  CountingClient client;
+  engine::FrameLoop loop(*window, client, engine::LoopOptions{});
+  SDL_DisableScreenSaver();  // what SDL does when it opens a window
+  loop.Step(1.0 / 60);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  engine::KeepDisplayAwake(true);
+  loop.Step(1.0 / 60);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  engine::KeepDisplayAwake(false);
+  loop.Step(1.0 / 60);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/KeepAwake.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
@@ -69,6 +70,7 @@ JumpScreenView::JumpScreenView(engine::Node& screen, ITimer& timer)
 
 JumpScreenView::~JumpScreenView() {
   timer_.Cancel(resultTimer_);
+  engine::KeepDisplayAwake(false);
 }
 
 void JumpScreenView::Attach(JumpManager& manager, std::function<void()> onRestart,
@@ -209,6 +211,10 @@ bool JumpScreenView::Live() const {
 void JumpScreenView::Update(double dt) {
   now_ += dt;
   if (manager_ == nullptr) return;
+  // A piece in flight is watched, not touched: the screen saver waits for it to land.
+  const JumpWorld& world = manager_->World();
+  const Vec3 v = world.Physics().Velocity(world.Piece());
+  engine::KeepDisplayAwake(std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z) > 1e-3f);
   if (!Live() && !dirty_) return;
   dirty_ = false;
   BuildFrame();
