@@ -47,27 +47,35 @@ test("coins bought through the stand-in host and a game in progress survive a re
   await context.close();
 });
 
-test("a second tab waits and says so, and plays once the first is closed", async () => {
-  const context = await phone(site.browser);
-  const first = await openBox(context, site.url + "?lang=ja_JP");
-  await settledHome(first);
-  const second = await context.newPage();
-  await second.goto(site.url + "?lang=ja_JP");
-  await second.waitForTimeout(1500);
-  const waiting = await second.evaluate(() => ({
-    ready: window.GameBox.ready,
-    notice: document.getElementById("notice-text").textContent,
-    program: Boolean(window.Module && window.Module.calledRun),
-  }));
-  assert.equal(waiting.ready, false);
-  assert.equal(waiting.program, false, "the second tab's program must not even start");
-  assert.match(waiting.notice, /別のタブ/);
-  await first.close();
-  await running(second);
-  await settledHome(second);
-  assertNoConsoleErrors(context);
-  await context.close();
-});
+// Browsers without the Web Locks interface (older ones, pages not served securely) fall back to a
+// heartbeat in local storage; both ways keep the second tab's program from starting.
+for (const [way, hideLocks] of [["lock", false], ["heartbeat", true]]) {
+  test(`a second tab waits and says so, and plays once the first is closed (${way})`, async () => {
+    const context = await phone(site.browser);
+    if (hideLocks) {
+      await context.addInitScript(() =>
+        Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+    }
+    const first = await openBox(context, site.url + "?lang=ja_JP");
+    await settledHome(first);
+    const second = await context.newPage();
+    await second.goto(site.url + "?lang=ja_JP");
+    await second.waitForTimeout(1500);
+    const waiting = await second.evaluate(() => ({
+      ready: window.GameBox.ready,
+      notice: document.getElementById("notice-text").textContent,
+      program: Boolean(window.Module && window.Module.calledRun),
+    }));
+    assert.equal(waiting.ready, false);
+    assert.equal(waiting.program, false, "the second tab's program must not even start");
+    assert.match(waiting.notice, /別のタブ/);
+    await first.close();
+    await running(second);
+    await settledHome(second);
+    assertNoConsoleErrors(context);
+    await context.close();
+  });
+}
 
 test("after the first visit the box plays offline, and a new version comes at the next visit", async () => {
   const context = await phone(site.browser);
