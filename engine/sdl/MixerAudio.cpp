@@ -10,6 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/device/SoundOutputs.h"
 #include "engine/sdl/LazyLibrary.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PageSound.h"
+#endif
 
 namespace engine {
 namespace {
@@ -57,10 +60,16 @@ class DeviceSleep {
     if (id_ == 0 || asleep_) return;
     SDL_LockAudioDevice(id_);
     asleep_ = true;
+#ifdef __EMSCRIPTEN__
+    web::SetPageSoundAsleep(true);  // a page's device has no thread to hold at the lock
+#endif
   }
   void Wake() {
     if (!asleep_) return;
     asleep_ = false;
+#ifdef __EMSCRIPTEN__
+    web::SetPageSoundAsleep(false);
+#endif
     SDL_UnlockAudioDevice(id_);
   }
 
@@ -253,10 +262,12 @@ class MixerAudio final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerAudio() {
+#ifndef __EMSCRIPTEN__  // a page's sound goes to the browser, which always has somewhere to play it
   if (!MayHaveSoundOutput(ThisMachinesSoundPlaces())) {
     LogInfo("no sound device or sound server here, sounds are off");
     return nullptr;
   }
+#endif
   if (const std::string& why = LoadMixer(); !why.empty()) {
     LogInfo("no sound mixer, sounds are off: " + why);
     return nullptr;

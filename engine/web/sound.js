@@ -1,20 +1,31 @@
 // Runs inside the program's JS before it starts (linked with --pre-js).
 //
 // Browsers keep a page's sound off until the player first touches it: SDL hands its audio context
-// to emscripten's autoResumeAudioContext, which resumes it at the first touch, click or key. A
-// hidden page suspends a running context, so nothing is computed for a page nobody hears, and
-// showing the page again resumes it.
+// to emscripten's autoResumeAudioContext, which resumes it at the first touch, click or key.
+// A running context makes the browser ask SDL for every buffer, silence too, so it is suspended
+// while the page is hidden and while nothing sounds (engine/web/PageSound.cpp), and resumed when
+// neither holds any more.
 (function () {
+  let asleep = false;
   let suspendedByUs = false;
-  document.addEventListener("visibilitychange", () => {
-    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+  const context = () => (Module.SDL2 && Module.SDL2.audioContext) || null;
+
+  function settle() {
+    const ctx = context();
     if (!ctx) return;
-    if (document.hidden && ctx.state === "running") {
+    const wanted = !document.hidden && !asleep;
+    if (!wanted && ctx.state === "running") {
       suspendedByUs = true;
       ctx.suspend();
-    } else if (!document.hidden && suspendedByUs) {
+    } else if (wanted && suspendedByUs) {
       suspendedByUs = false;
       ctx.resume();
     }
-  });
+  }
+
+  Module.gameboxSoundAsleep = function (value) {
+    asleep = value;
+    settle();
+  };
+  document.addEventListener("visibilitychange", settle);
 })();

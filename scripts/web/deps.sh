@@ -31,7 +31,8 @@ PACKAGES=(
 # of them builds into a new folder; the old one is left for `rm -rf` by hand.
 key=$( { printf '%s\n' "${PACKAGES[@]}"; cat "$0" "$here/deps/CMakeLists.txt" "$here/icu-data.list"; \
          emcc --version | head -1; } | sha256sum | cut -c1-16)
-cache="${GAMEBOX_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gamebox-web}/$key"
+base="${GAMEBOX_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gamebox-web}"
+cache="$base/$key"
 prefix="$cache/prefix"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -44,9 +45,10 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 start=$(date +%s)
 
-# Sources: apt's source download (deb-src lines are set up by scripts/web.sh), unpacked with
-# Debian's patches applied.
-cd "$cache/src"
+# Sources: apt's source download (deb-src lines are set up by scripts/web.sh), kept beside the
+# builds for every key, unpacked with Debian's patches applied.
+mkdir -p "$base/sources"
+cd "$base/sources"
 for entry in "${PACKAGES[@]}"; do
   read -r name version <<<"$entry"
   upstream="${version%-*}"
@@ -59,7 +61,7 @@ for entry in "${PACKAGES[@]}"; do
     fi
     # apt checked the files against the archive's signed index; the .dsc's own signature needs a
     # Debian keyring the machine may lack, so dpkg-source's warning about it is not shown.
-    dpkg-source -x "${name}_${version}.dsc" "$dir" >"$cache/src/$name.unpack.log" 2>&1 ||
+    dpkg-source -x "$base/sources/${name}_${version}.dsc" "$dir" >"$cache/src/$name.unpack.log" 2>&1 ||
       { cat "$cache/src/$name.unpack.log" >&2; exit 1; }
   fi
 done
