@@ -158,7 +158,7 @@ void HomeManager::Update(double /*dt*/) {
   if (screen.x != shownScreen_.x || screen.y != shownScreen_.y) ShowLayout();
   if (focusAfterTurn_ && !view_.pageView->Turning()) {
     focusAfterTurn_ = false;
-    engine::MainScenes().Focus().Show();
+    engine::MainScenes().Focus().Show(true);
   }
 }
 
@@ -178,7 +178,7 @@ void HomeManager::Shown() {
   ShowLayout();
   ShowLastGame();
   // Back from a game played from the keyboard: the ring is where the keys left off, on the cards.
-  if (engine::MainScenes().Focus().KeyboardInUse()) engine::MainScenes().Focus().Show();
+  if (engine::MainScenes().Focus().KeyboardInUse()) engine::MainScenes().Focus().Show(true);
 }
 
 void HomeManager::ShowLayout() {

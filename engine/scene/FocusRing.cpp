@@ -130,13 +130,19 @@ const FocusRing::Target* FocusRing::Current(const std::vector<Target>& targets) 
     }
   }
   const Target* safe = SafeChoice(targets);
-  if (safe != nullptr) Land(*safe);
+  if (safe != nullptr) {
+    Land(*safe);
+    bySelf_ = true;
+  }
   return safe;
 }
 
 void FocusRing::Land(const Target& target) {
+  // Where the ring fell back to by itself is no place to come back to.
+  const bool wasBySelf = bySelf_;
+  bySelf_ = false;
   if (focused_.Get() == target.node) return;
-  if (focused_.Get() != nullptr) {
+  if (focused_.Get() != nullptr && !wasBySelf) {
     std::erase_if(history_, [&](const NodeHandle& h) {
       return h.Get() == nullptr || h.Get() == focused_.Get() || h.Get() == target.node;
     });
@@ -156,9 +162,11 @@ void FocusRing::Reveal() {
   MarkRedraw();
 }
 
-bool FocusRing::Show() {
+bool FocusRing::Show(bool staysAfterPanel) {
   const std::vector<Target> targets = Targets();
   Reveal();
+  if (staysAfterPanel) shownForPanel_ = false;
+
   return Current(targets) != nullptr;
 }
 
@@ -277,6 +285,16 @@ void FocusRing::Refresh() {
   }
   const std::vector<Target> targets = Targets();
   const Target* t = Current(targets);
+  // Landed on its own before the layer's first choice was in reach (cards still sliding in):
+  // it moves there once it is.
+  if (t != nullptr && bySelf_ && !t->first) {
+    const Target* safe = SafeChoice(targets);
+    if (safe != nullptr && safe->first) {
+      Land(*safe);
+      bySelf_ = true;
+      t = safe;
+    }
+  }
   const bool drawn = t != nullptr;
   const Rect box = drawn ? t->box : Rect{};
   if (drawn != drawn_ || box.x != drawnBox_.x || box.y != drawnBox_.y || box.w != drawnBox_.w ||

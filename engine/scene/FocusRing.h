@@ -29,8 +29,9 @@ class FocusRing {
   explicit FocusRing(Roots roots);
 
   bool Shown() const { return shown_; }
-  // Shows the ring where it is (or on the safe choice); false when nothing can be reached.
-  bool Show();
+  // Shows the ring where it is (or on the safe choice); false when nothing can be reached. A ring
+  // shown over a panel goes again with it, unless it stays (a screen without keys of its own).
+  bool Show(bool staysAfterPanel = false);
   // The mouse or a finger took over: the ring goes until a key is used again.
   void Hide();
   // Hidden while the keys play something else (a game's board); the keyboard is still in use.
@@ -79,7 +80,9 @@ class FocusRing {
   Roots roots_;
   bool shown_ = false;
   bool keyboard_ = false;
-  bool shownForPanel_ = false;  // shown by a panel opening, hidden again when it closes
+  bool shownForPanel_ = false;
+  bool bySelf_ = false;  // on the safe choice it fell back to, not moved there by a key  // shown
+                         // by a panel opening, hidden again when it closes
   NodeHandle focused_;
   std::vector<NodeHandle> history_;  // earlier foci, latest last
   Rect drawnBox_;

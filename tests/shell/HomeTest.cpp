@@ -258,11 +258,11 @@ TEST_F(Home, TheKeysWalkTheCardsAcrossPagesAndEnterAnswersTheQuestionWithContinu
   RegisterGame("Compound");
   ASSERT_TRUE(gb::GameDataManager::SaveData(GameType::Compound, SavedBoard{120}));
   Open("Home");
-  Run(1.0);  // the cards' strip slides in
   const auto& cards = HomeManager::Inst()->View().GameButton;
   auto card = [&](int i) { return &cards[static_cast<std::size_t>(i)]->GetNode(); };
   EXPECT_EQ(Ringed(), nullptr) << "no ring before a key";
   engine::MainScenes().Key({"Down"});
+  Run(1.0);  // the cards' strip slides in: the ring moves onto the first card once it is there
   EXPECT_EQ(Ringed(), card(0)) << "the first key shows the ring on the page's first card";
   engine::MainScenes().Key({"Right"});
   EXPECT_EQ(Ringed(), card(1));
