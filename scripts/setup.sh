@@ -4,7 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config
+  # the clang and fuzz presets: the compiler and its sanitizer and fuzzer runtimes
+  clang libclang-rt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libfontconfig-dev libharfbuzz-dev libfreetype-dev libicu-dev
   nlohmann-json3-dev libcli11-dev libbullet-dev
@@ -19,6 +21,8 @@ PACKAGES=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
   # jump game: vector and matrix maths of its 3D view
   libglm-dev
+  # the window benchmark (bench/window/run.py): its script, its X server and its window probe
+  python3 xvfb xdotool
 )
 
 missing=()

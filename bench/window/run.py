@@ -249,7 +249,7 @@ def window_mapper(r, design_w=750, design_h=1334):
 
 
 def scenario_block_drop(ctx):
-    """One square dropped where it completes a line (bench_block_fixture's board)."""
+    """One square dropped where it completes a line (prepare-block-drop-data's board)."""
     d = ctx.data_dir()
     subprocess.check_call([ctx.fixture, d])
     argv = [ctx.gamebox, "--data-dir", d, "--quit-after", "60", "--scene", "Startup"]
@@ -452,7 +452,7 @@ def main():
     ap.add_argument("--reps", type=int, default=7)
     ap.add_argument("--only", default="start,second,tour,merge,drop,tutorial,star,number,sliding,jump,headless")
     ap.add_argument("--fixture", default=None,
-                    help="bench_block_fixture (default: beside gamebox, in bench/window)")
+                    help="prepare-block-drop-data (default: beside gamebox, in bench/window)")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool", "cc", "pkg-config"):
         if not shutil.which(tool):
@@ -473,7 +473,7 @@ def main():
         for b in binaries:
             ctx.gamebox = b
             ctx.fixture = args.fixture or os.path.join(os.path.dirname(b), "bench", "window",
-                                                       "bench_block_fixture")
+                                                       "prepare-block-drop-data")
             add(b, scenario())
 
     scenarios = [("second", lambda: scenario_second_start(ctx)),

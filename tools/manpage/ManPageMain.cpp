@@ -1,12 +1,21 @@
 // gamebox-manpage OUT: writes the manual page of gamebox from its flag table (the one --help
-// prints) and the prose below.
+// prints), its key table and the prose below.
 #include <fstream>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/KeyGuide.h"
 #include "app/ManPage.h"
 
 namespace {
+
+// One entry per row of the program's key table: the keys, then the screen and what they do.
+app::ManSection KeysSection() {
+  app::ManSection keys{"KEYS", {}};
+  for (const app::KeyGuideRow& row : app::KeyGuide())
+    keys.paragraphs.push_back({row.keys, row.screen + ": " + row.does});
+  return keys;
+}
 
 app::ManPageInfo GameboxManual() {
   app::ManPageInfo info;
@@ -27,11 +36,7 @@ app::ManPageInfo GameboxManual() {
        "exactly 1/60 s per frame in headless runs and in runs driven by --input, so a script "
        "replays the same way on any machine."}};
   info.after = {
-      {"KEYS",
-       {{"arrows, W A S D", "slide the tiles in the sliding merge game"},
-        {"Ctrl+Z", "ask for an undo"},
-        {"Escape", "close the top panel"},
-        {"F11", "toggle fullscreen"}}},
+      KeysSection(),
       {"ENVIRONMENT",
        {{"GAMEBOX_ASSETS",
          "the resource store to use (a folder holding BuildOut) instead of the one found beside "
