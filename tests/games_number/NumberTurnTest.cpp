@@ -150,8 +150,32 @@ TEST(NumberTurn, FirstGameGuideTakesColumnsTwoThenThreeAndSavesNothing) {
   m.OnTouchStart(3);
   m.OnTouchEnd(3);
   timer.RunUntilIdle();
-  EXPECT_FALSE(m.Board().At(0, 3).Empty());
   EXPECT_EQ(store.GetString(NumberDefs::GuideKey), "1");
+}
+
+// The guide's second step says equal numbers merge: its block is the first one's number, so the
+// shot beside it merges, whatever the draws.
+TEST(NumberTurn, TheGuidesSecondShotMergesWithTheFirst) {
+  for (std::uint64_t seed : {3u, 7u, 11u, 12u}) {
+    SCOPED_TRACE(seed);
+    Store store;
+    store.SetString(NumberDefs::GuideKey, "0");
+    VirtualTimer timer;
+    Rng rng(seed);
+    RecordingView view;
+    NumberManager m(view, store, timer, rng);
+    m.Open();
+    m.OnTouchStart(2);
+    m.OnTouchEnd(2);
+    timer.RunUntilIdle();
+    const int first = m.Board().At(0, 2).Point;
+    EXPECT_EQ(m.WaitingPoint(), first);
+    m.OnTouchStart(3);
+    m.OnTouchEnd(3);
+    timer.RunUntilIdle();
+    EXPECT_EQ(view.upgrades, std::vector<int>{first * 2});
+    EXPECT_EQ(m.Board().CountBlocks(), 1);
+  }
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 
 namespace gb::test {
 
-void NumberScreenTest::OpenNumber(std::uint64_t seed, int coins, const NumberGameData* saved) {
+void NumberScreenTest::OpenNumber(std::uint64_t seed, int coins, const NumberGameData* saved,
+                                  bool firstGame) {
   rng.Seed(seed);
-  Cookie::SetString(NumberDefs::GuideKey, "1");
+  Cookie::SetString(NumberDefs::GuideKey, firstGame ? "0" : "1");
   Cookie::SetString(NumberDefs::CoinKey, std::to_string(coins));
   if (saved != nullptr) KeyGameStore<NumberGameData>(GameType::NumberGame).SaveGame(*saved);
   Open(
@@ -43,6 +44,9 @@ void NumberScreenTest::ExpectPicturesMatchBoard() const {
           << r << "x" << c << " " << node->Name();
       if (!b.isCoin) {
         EXPECT_EQ(node->Find("Num")->Get<engine::Label>()->Text(), std::to_string(b.Point));
+        // A tree dump names each block by what it shows and where.
+        EXPECT_EQ(node->Name(), "Point" + std::to_string(b.Point) + "  " + std::to_string(r) + "x" +
+                                    std::to_string(c));
       }
     }
   }

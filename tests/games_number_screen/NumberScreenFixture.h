@@ -13,7 +13,8 @@ namespace gb::test {
 
 class NumberScreenTest : public ScreenFixture {
  protected:
-  void OpenNumber(std::uint64_t seed = 1, int coins = 1000, const NumberGameData* saved = nullptr);
+  void OpenNumber(std::uint64_t seed = 1, int coins = 1000, const NumberGameData* saved = nullptr,
+                  bool firstGame = false);
   NumberScene& Scene() const { return Current<NumberScene>(); }
   NumberManager& Manager() const { return Scene().Manager(); }
   // Press and release over a column, just below the board (the launcher row).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "NumberScreenFixture.h"
 #include "engine/scene/Label.h"
@@ -38,6 +39,30 @@ TEST_F(NumberScreenTest, FreshBoardShowsTheWaitingBlockAndDisplays) {
   EXPECT_EQ(Text("Number/Bottom/BtnHammer/Count/Text"), "x3");
   EXPECT_EQ(Text("Number/Top/CoinChip/CoinText"), "1000");
   EXPECT_EQ(services.Count("gameStart"), 1);
+}
+
+// The first game's guide: its tip leaves the home button, the purse, the best and the score in
+// sight at both steps.
+TEST_F(NumberScreenTest, TheGuidesTipCoversNoDisplay) {
+  const auto box = [](const engine::Node& n) {
+    const engine::Vec2 c = n.LocalToDesign({0, 0});
+    return std::array<float, 4>{c.x - n.Size().x / 2, c.y - n.Size().y / 2, c.x + n.Size().x / 2,
+                                c.y + n.Size().y / 2};
+  };
+  OpenNumber(7, 1000, nullptr, true);
+  for (int step = 1; step <= 2; ++step) {
+    SCOPED_TRACE(step);
+    const engine::Node* tip = Node("Number/PopLayer/GuideLayer/GuidePanel/Tip");
+    ASSERT_NE(tip, nullptr);
+    const auto t = box(*tip);
+    for (const char* shown : {"Number/Top/BtnHome", "Number/Top/CoinChip",
+                              "Number/ScoreRow/BestText", "Number/ScoreRow/ScoreText"}) {
+      const auto d = box(*Node(shown));
+      EXPECT_FALSE(t[0] < d[2] && d[0] < t[2] && t[1] < d[3] && d[1] < t[3]) << shown;
+    }
+    TapColumn(step == 1 ? 2 : 3);
+    Frames(2.0);
+  }
 }
 
 TEST_F(NumberScreenTest, ScreenButtonsAskTheBox) {

@@ -3,6 +3,8 @@
 // keyboard cursor; leaving remembers the game for the home.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/scene/Label.h"
 #include "games/star/screen/StarLook.h"
 #include "persistence/Cookie.h"
@@ -88,6 +90,27 @@ TEST_F(StarScreenTest, EscapeOnTheColourPickerPutsThePaidChangeBack) {
   Frames(2.0);
   EXPECT_EQ(Manager().GetCurScore(), 40);
   EXPECT_FALSE(Node("PopStar/Middle/ColorPicker")->IsActiveSelf());
+}
+
+// The end-of-level bonus rises toward the score and counts into it, but stays clear of it.
+TEST_F(StarScreenTest, TheBonusLabelNeverCoversTheScore) {
+  const auto box = [](const engine::Node& n) {
+    const engine::Vec2 c = n.LocalToDesign({0, 0});
+    return std::array<float, 4>{c.x - n.Size().x / 2, c.y - n.Size().y / 2, c.x + n.Size().x / 2,
+                                c.y + n.Size().y / 2};
+  };
+  OpenSaved({"RGB......."});  // no pair left: the level ends at once
+  for (int i = 0; i < 40; ++i) {
+    Frames(0.1);
+    const engine::Node* bonus = Node("PopStar/Middle/RewardLabel");
+    const engine::Node* score = Node("PopStar/Top/ScoreText");
+    ASSERT_TRUE(bonus != nullptr && score != nullptr);
+    if (!bonus->IsActiveInHierarchy()) continue;
+    const auto b = box(*bonus), s = box(*score);
+    const bool overlap = b[0] < s[2] && s[0] < b[2] && b[1] < s[3] && s[1] < b[3];
+    EXPECT_FALSE(overlap) << "at " << (i + 1) * 0.1 << " s the bonus spans " << b[1] << ".." << b[3]
+                          << ", the score " << s[1] << ".." << s[3];
+  }
 }
 
 TEST_F(StarScreenTest, LostRevivedLostAgainCriesThenTheFailurePanel) {

@@ -178,7 +178,7 @@ void NumberManager::upgradeBlock(const MergePlan& plan) {
 
 void NumberManager::EndTurn() {
   if (comboCount_ >= 2) view_.ShowCombo(std::min(comboCount_ - 2, NumberDefs::PraiseCount - 1));
-  if (newBlockNode_ == 0) generatenewBlockNode(-1);
+  if (newBlockNode_ == 0) generatenewBlockNode(GuidedPoint());
   if (comboCount_ >= 2) generateNewCoin();
   userCanOperate_ = true;
   // The record of a turn holds all of it: every pass's points and every coin collected.
@@ -242,6 +242,14 @@ void NumberManager::GreyNext(std::vector<BlockId> order, std::size_t next) {
 }
 
 // ---- blocks and coins ----
+
+int NumberManager::GuidedPoint() const {
+  // The guide's second step shows equal numbers merging: its block is the number of the one the
+  // first step put on the board, beside which it is shot.
+  if (!GuideRunning() || board_.CountBlocks() != 1) return -1;
+  const Block& first = board_.At(0, 2);
+  return first.IsNumber() ? first.Point : -1;
+}
 
 int NumberManager::WaitingPoint() const {
   return newBlockNode_ != 0 ? newBlockPoint_ : 0;

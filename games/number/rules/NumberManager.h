@@ -106,6 +106,7 @@ class NumberManager {
   void GreyNext(std::vector<BlockId> order, std::size_t next);
   // Blocks and coins.
   void generatenewBlockNode(int point);
+  int GuidedPoint() const;  // -1 when the next block is drawn as usual
   void generateNewCoin();
   void getCoin(BlockId coin);
   void OpenGiftAfterEffect();

@@ -52,6 +52,12 @@ engine::Node& NumberBlocks::Make(BlockId id, engine::Vec2 at, int point, bool is
 }
 
 void NumberBlocks::ShowValue(engine::Node& block, int point) {
+  // The name follows the value too ("Point4  0x3"), so a tree dump tells what the block shows.
+  const std::string& name = block.Name();
+  if (name.rfind("Point", 0) == 0) {
+    if (const std::size_t cell = name.find("  "); cell != std::string::npos)
+      block.SetName("Point" + std::to_string(point) + name.substr(cell));
+  }
   if (engine::Node* bg = block.Find("Bg")) {
     bg->Get<engine::Sprite>()->SetTexture(BlockLook::PictureSprite(point));
   }

@@ -18,6 +18,8 @@ namespace {
 namespace tw = engine::tw;
 
 constexpr float kOff = StarDefs::LabelOffX;
+// The bonus rises to just under the score it counts into (the score's box ends at y = 302).
+constexpr float kRewardRiseY = 262;
 
 // "Level" followed by ":" and the level; the table's text may end in a space meant for a number.
 std::string LevelText(int level) {
@@ -145,10 +147,10 @@ void StarHud::SetReward(int reward) {
 
 void StarHud::RaiseReward() {
   if (engine::Node* reward = screen_.Find("Middle/RewardLabel")) {
-    engine::RunTween(
-        *reward,
-        engine::MoveTo(*reward, {0, 320}, StarDefs::RewardFlySeconds, engine::Ease::OutQuad),
-        "allTween");
+    engine::RunTween(*reward,
+                     engine::MoveTo(*reward, {0, kRewardRiseY}, StarDefs::RewardFlySeconds,
+                                    engine::Ease::OutQuad),
+                     "allTween");
   }
 }
 
