@@ -79,22 +79,21 @@ std::string FirstRunScript() {
   s += Tap(13.0, 0);
   s += "14.55 key Left\n14.65 key Space\n";
   s += "16.10 key A\n16.15 key A\n16.25 key Return\n";
-  s += Tap(17.8, 0);
-  s += "# this shot's cascade puts a coin on the board\n" + Tap(19.4, 1);
+  s += Tap(17.8, 1);
+  s += "# this shot's cascade puts a coin on the board\n" + Tap(19.4, 2);
   s += "# the refresh offer, bought with coins\n21.00 press 375 1237\n21.05 release 375 1237\n"
        "21.60 press 375 932\n21.65 release 375 932\n";
-  const int toTheEnd[] = {0, 1, 2, 0, 0, 1, 0, 1, 0, 0};
+  const int toTheEnd[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   double at = 22.5;
   for (int col : toTheEnd) {
     s += Tap(at, col);
     at += 1.6;
   }
-  s += "# the failure panel's interstitial advert closed, its home button and the question's OK, "
-       "then the card\n"
+  s += "# the failure panel's interstitial advert closed, its home button (straight home), then "
+       "the card\n"
        "# again:\n"
        "# a new game, two shots by keys\n"
        "41.0 press 85 105\n41.05 release 85 105\n41.5 press 185 1107\n41.55 release 185 1107\n"
-       "42.0 press 525 828\n42.05 release 525 828\n"
        "43.0 press 210 860\n43.05 release 210 860\n"
        "44.5 key Space\n46.0 key Right\n46.05 key Space\n"
        "# the gift panel, empty, opened and closed\n"

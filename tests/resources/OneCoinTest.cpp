@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -55,6 +56,26 @@ TEST(OneCoin, EveryTemplateDrawsTheSharedCoinAndNoOtherCoinPictureExists) {
   ASSERT_FALSE(uses.empty());
   for (const std::string& use : uses)
     EXPECT_EQ(use.substr(use.find(": ") + 2), "Common/UI/coin") << use;
+}
+
+// The shop's piles are made of the same coin: every face in a pile carries the coin's star.
+TEST(OneCoin, EveryCoinOfAPileIsTheSharedCoin) {
+  const fs::path home = fs::path(GB_SOURCE_DIR) / "assets/BuildOut/Common/Sprites/Home";
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  for (int pile = 1; pile <= 4; ++pile) {
+    SCOPED_TRACE(pile);
+    std::ifstream in(home / ("CoinPile" + std::to_string(pile) + ".svg"));
+    ASSERT_TRUE(in);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int faces = count(svg, "fill=\"#FFC93C\"");
+    EXPECT_EQ(faces, pile);
+    EXPECT_EQ(count(svg, "<polygon"), faces) << "a coin without the star";
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "ShellFixture.h"
 #include "core/EventDefs.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/RoundedRect.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "resources/ResourceManager.h"
 #include "resources/SoundDefs.h"
 #include "shell/AlertMiniWidgetCtrl.h"
 #include "shell/BackHome.h"
@@ -141,6 +143,35 @@ TEST_F(Panels, FailurePanelChoicesByGameAndEscapeLeadsHome) {
     EXPECT_EQ(failStillOpen, c.escapeAsks) << "the lost game's panel is never just closed";
     EXPECT_EQ(engine::MainScenes().CurrentName(), "Home");
     gb::GameHooks::Clear(c.game);
+  }
+}
+
+// One panel shape everywhere: the coloured band over a card follows the card's round top corners.
+TEST_F(Panels, EveryPanelsBandHasTheCardsRoundTopCorners) {
+  const std::pair<const char*, const char*> panels[] = {
+      {"Common", "BackHome"},
+      {"Common", "HomeTip"},
+      {"Common", "ComTipBox"},
+      {"Common", "CommonFailPanel"},
+      {"Common", "ShopPanel"},
+      {"Common", "GetCoinPanel"},
+      {"Common", "ComSet"},
+      {"Common", "SetPanel"},
+      {"Common", "UI/CloseAdsWindow"},
+      {"Klotski", "KlotskiSuccessPanel"},
+      {"Klotski", "KlotskiSelectPanel"},
+      {"Jump", "JumpResult"},
+  };
+  for (const auto& [module, path] : panels) {
+    SCOPED_TRACE(std::string(module) + "/" + path);
+    auto tree = gb::ResourceManager::LoadTemplate(module, path);
+    ASSERT_NE(tree, nullptr);
+    const engine::Node* card = tree->FindDeep("Body");
+    const engine::Node* band = tree->FindDeep("Band");
+    ASSERT_TRUE(card != nullptr && band != nullptr);
+    const float round = card->Get<engine::RoundedRect>()->CornerRadius();
+    EXPECT_GT(round, 0.0f);
+    EXPECT_EQ(band->Get<engine::RoundedRect>()->CornerRadius(), round);
   }
 }
 

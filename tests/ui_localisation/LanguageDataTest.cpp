@@ -14,6 +14,7 @@
 #include "engine/text/FontChoice.h"
 #include "ui/localisation/JsonManager.h"
 #include "ui/localisation/Languagetype.h"
+#include "ui/localisation/StringDefs.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/localisation/TransKey.h"
 
@@ -66,6 +67,18 @@ TEST_F(LanguageData, EveryTransKeyNamesARow) {
   }
 }
 
+// Every game writes its level the same way, without a space before the colon.
+TEST_F(LanguageData, TheLevelReadsLevelColonNumberInEveryLanguage) {
+  for (std::string_view code : kLanguageCodes) {
+    const std::string language(code);
+    StringDefs::SetLanguageSource([language] { return language; });
+    const std::string text = StringDefs::LevelText(12);
+    EXPECT_EQ(text.find(" :"), std::string::npos) << language << ": " << text;
+    EXPECT_EQ(text.substr(text.size() - 3), ":12") << language;
+  }
+  StringDefs::SetLanguageSource({});
+}
+
 TEST_F(LanguageData, FirstKeysKeepTheirEnglishAndChineseTexts) {
   const struct {
     const char* key;
@@ -74,7 +87,7 @@ TEST_F(LanguageData, FirstKeysKeepTheirEnglishAndChineseTexts) {
   } cases[] = {
       {"PropTitle", "Item", "道具"},
       {"PropUpdateTitle", "Refresh square", "刷新方块"},
-      {"PropRemainTimes", "Free remaining chances:", "剩余免费使用次数:"},
+      {"PropRemainTimes", "Uses left:", "剩余使用次数:"},
       {"ContinueGame", "Continue", "继续游戏"},
       {"NoBlock", "No Cubes To Smash", "没有可砸方块"},
       {"PropRemoveTitle", "Remove squares in 3x3", "消除3X3内的方块"},
@@ -83,7 +96,7 @@ TEST_F(LanguageData, FirstKeysKeepTheirEnglishAndChineseTexts) {
       {"RescueTitle", "Use prop to rescue", "快使用道具抢救一下吧"},
       {"Skip", "Skip", "跳过"},
       {"NoSpace", "NOT ENOUGH SPACE", "没有足够的空间"},
-      {"ReviveTitle", "Revive ?", "是否复活?"},
+      {"ReviveTitle", "Revive?", "是否复活?"},
       {"ChallengeAgain", "RESTART GAME", "再次挑战"},
       {"ClickReceive", "Get Coins", "点击领取"},
       {"RepeatReceive", "Get Again", "再次领取"},

@@ -17,6 +17,12 @@ std::string StringDefs::GetString(std::string_view key) {
   return JsonManager::GetString(key, CurrentLanguage());
 }
 
+std::string StringDefs::LevelText(int level) {
+  std::string text = GetString("Level");
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text + ":" + std::to_string(level);
+}
+
 void StringDefs::SetLanguageSource(std::function<std::string()> source) {
   LanguageSource() = std::move(source);
 }

@@ -22,6 +22,7 @@
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
+#include "ui/localisation/StringDefs.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/manager/UIEvents.h"
 
@@ -137,7 +138,7 @@ void GamePageCtrl::PreparePage() {
   RefreshBestText();
   OnEventGoldCoin();
   block::SetText(TxtRank, block::Text(StringKey::Rank));
-  block::SetText(TxtCurLevel, block::Text(StringKey::Level) + ":1");
+  block::SetText(TxtCurLevel, StringDefs::LevelText(1));
 }
 
 void GamePageCtrl::HookButtons() {
@@ -236,7 +237,7 @@ void GamePageCtrl::PlayRecordBadge() {
 }
 
 void GamePageCtrl::SetLevelTexts(int level, double target) {
-  block::SetText(TxtCurLevel, block::Text(StringKey::Level) + ":" + std::to_string(level));
+  block::SetText(TxtCurLevel, StringDefs::LevelText(level));
   block::SetText(TxtNextLevel, block::Text(StringKey::Target) + Decimal(target));
 }
 

@@ -21,12 +21,6 @@ constexpr float kOff = StarDefs::LabelOffX;
 // The bonus rises to just under the score it counts into (the score's box ends at y = 302).
 constexpr float kRewardRiseY = 262;
 
-// "Level" followed by ":" and the level; the table's text may end in a space meant for a number.
-std::string LevelText(int level) {
-  std::string text = StringDefs::GetString(StringKey::Level);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text + ":" + std::to_string(level);
-}
 constexpr double kIntroMove = 0.2;
 
 void SlideX(engine::Node* node, float x, double seconds, bool thenBack = false) {
@@ -60,7 +54,7 @@ void StarHud::SetBest(int best) {
 
 void StarHud::SetLevel(int level) {
   level_ = level;
-  SetLocalText(StarLabelAt(screen_, "Top/LevelText"), LevelText(level));
+  SetLocalText(StarLabelAt(screen_, "Top/LevelText"), StringDefs::LevelText(level));
 }
 
 void StarHud::SetTarget(int target) {
@@ -109,7 +103,7 @@ void StarHud::Intro(int level, int target) {
   engine::Node* lv = screen_.Find("Middle/IntroLevel");
   engine::Node* tg = screen_.Find("Middle/IntroTarget");
   if (lv == nullptr || tg == nullptr) return;
-  SetLocalText(lv->Get<engine::Label>(), LevelText(level));
+  SetLocalText(lv->Get<engine::Label>(), StringDefs::LevelText(level));
   SetLocalText(tg->Get<engine::Label>(),
                StringDefs::GetString(StringKey::Target) + std::to_string(target));
   lv->SetPosition({kOff, lv->Position().y});
