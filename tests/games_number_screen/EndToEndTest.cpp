@@ -83,7 +83,8 @@ std::string FirstRunScript() {
   s += "# this shot's cascade puts a coin on the board\n" + Tap(19.4, 2);
   s += "# the refresh offer, bought with coins\n21.00 press 375 1237\n21.05 release 375 1237\n"
        "21.60 press 375 932\n21.65 release 375 932\n";
-  const int toTheEnd[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  // Column 0 fills and the seventh shot ends the game; no tap follows onto the failure panel.
+  const int toTheEnd[] = {0, 0, 0, 0, 0, 0, 0};
   double at = 22.5;
   for (int col : toTheEnd) {
     s += Tap(at, col);
