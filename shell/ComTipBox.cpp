@@ -62,8 +62,15 @@ void ComTipBox::Init(std::string_view tip, std::function<void()> ConfirmAction,
 }
 
 void ComTipBox::InitButton(std::string_view ConfirmString, std::string_view CancelString) {
-  if (auto* confirm = LabelAt("Content/Confirm/Label")) look::SetKeyText(*confirm, ConfirmString);
-  if (auto* cancel = LabelAt("Content/Cancel/Label")) look::SetKeyText(*cancel, CancelString);
+  // An answer reads on one line: it shrinks before it wraps.
+  if (auto* confirm = LabelAt("Content/Confirm/Label")) {
+    confirm->SetWrap(false);
+    look::SetKeyText(*confirm, ConfirmString);
+  }
+  if (auto* cancel = LabelAt("Content/Cancel/Label")) {
+    cancel->SetWrap(false);
+    look::SetKeyText(*cancel, CancelString);
+  }
 }
 
 void ComTipBox::ShowIcon(std::string texture) {

@@ -149,13 +149,19 @@ std::vector<std::u32string> WrapText(std::u32string_view text, std::string_view 
   return out;
 }
 
+bool IsShortWord(std::u32string_view text) {
+  if (text.empty() || text.size() > kShortWordLength) return false;
+  return std::none_of(text.begin(), text.end(),
+                      [](char32_t c) { return c == U' ' || c == U'\n' || c == U'\u3000'; });
+}
+
 FittedText FitText(const FitRequest& r, TextMeasure& measure) {
   const int top = std::max(1, r.pixelSize);
   const int floor =
       std::max(1, static_cast<int>(std::ceil(static_cast<float>(top) * kTextFitFloor)));
   auto unwrapped = [&](int size) { return Unwrapped(r, size, measure); };
   auto wrapped = [&](int size) { return Wrapped(r, size, measure); };
-  if (!r.wrap) {
+  if (!r.wrap || IsShortWord(r.text)) {
     if (auto t = LargestFitting(top, floor, r, unwrapped)) return *t;
   }
   if (auto t = LargestFitting(top, floor, r, wrapped)) return *t;

@@ -2,7 +2,8 @@
 // Fitting a label's text into its box: the text is set on one line at its own size; if that is too
 // wide it shrinks, down to a floor; only then does it wrap (at the line break points, never inside
 // a word), at the largest size from its own down to the floor at which the wrapped lines fit. A
-// label marked to wrap wraps first and shrinks only when its lines are too tall for the box.
+// label marked to wrap wraps first and shrinks only when its lines are too tall for the box, but
+// one short word shrinks first there too.
 // Wrapped lines are balanced, so a title never leaves one short word alone on its last line.
 // Measuring is left to the caller, so the rules run with real fonts and in tests alike.
 #include <string>
@@ -13,6 +14,10 @@ namespace engine {
 
 // The smallest size a label shrinks to before it wraps, as a share of its own size.
 inline constexpr float kTextFitFloor = 0.6f;
+// A text without spaces up to this many characters is one short word ("ランキング", "Classifica"):
+// even in a label marked to wrap it shrinks first, since a word cut in two reads worse.
+inline constexpr std::size_t kShortWordLength = 12;
+bool IsShortWord(std::u32string_view text);
 
 class TextMeasure {
  public:

@@ -26,7 +26,9 @@
 #include "shell/BackHome.h"
 #include "shell/CommonFailPanel.h"
 #include "shell/GoalLine.h"
+#include "shell/HomeTip.h"
 #include "shell/SetPanelCtrl.h"
+#include "shell/Util.h"
 #include "shell/host/AdvertOverlay.h"
 #include "shell/host/LeaderboardPanel.h"
 #include "shell/host/PurchaseConfirmPanel.h"
@@ -173,6 +175,14 @@ TEST_F(TextFit, EveryShellPanelFitsInEveryLanguage) {
         {"Settings", [] { gb::SetPanelCtrl::Open(gb::GameType::Compound); }},
         {"Failure", [] { gb::CommonFailPanel::Open(gb::GameType::Compound); }},
         {"BackHome", [] { gb::BackHome::Open(gb::GameType::Compound); }},
+        {"Continue question",
+         [] {
+           auto panel = gb::ResourceManager::SpawnTemplateAt(std::string(gb::HomeTip::kTemplate));
+           auto& tip = panel->Add<gb::HomeTip>();
+           tip.Init(gb::StringKey::Progress, {}, {}, true, "choosegame2", "choosegame");
+           tip.InitButton(gb::StringKey::ContinueGame, gb::StringKey::Restart);
+           gb::Util::SetPanel(std::move(panel));
+         }},
         {"Rewarded advert",
          [&] { gb::AdvertOverlay::Show(layer, gb::AdvertKind::Rewarded, 5, {}, {}); }},
         {"Advert",

@@ -8,6 +8,8 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RoundedRect.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/FontChoice.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/TextFit.h"
@@ -19,6 +21,20 @@ constexpr float kHalfWidth = 375, kHalfHeight = 667;
 
 std::string Utf8(std::u32string_view s) {
   return engine::EncodeUtf8(s);
+}
+
+// A node's box in its tree's units.
+void BoxOf(const engine::Node& node, engine::Vec2& low, engine::Vec2& high) {
+  const engine::Affine m = node.WorldTransform();
+  const engine::Vec2 lo{-node.Pivot().x * node.Size().x, -node.Pivot().y * node.Size().y};
+  const engine::Vec2 a = m.Apply(lo), b = m.Apply({lo.x + node.Size().x, lo.y + node.Size().y});
+  low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+  high = {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Whether the node itself draws something a text could run under (a picture or a shape).
+bool Drawn(const engine::Node& node) {
+  return node.Get<engine::Sprite>() != nullptr || node.Get<engine::RoundedRect>() != nullptr;
 }
 
 // The first place where the lines and the text part ways, or where a line break falls inside a
@@ -92,6 +108,31 @@ void TextFitCheck::Check(const PlacedLabel& at, const std::string& language,
   const std::u32string text = engine::DecodeUtf8(utf8);
   if (std::string cut = MidWordBreak(text, language, fit.lines); !cut.empty())
     report("breaks inside a word: " + cut);
+  if (fit.lines.size() > 1 && engine::IsShortWord(text)) {
+    engine::TextStyle oneLine = style;
+    oneLine.wrap = false;
+    const engine::FittedText shrunk = renderer_.Fit(oneLine, pixelSize, 0);
+    if (shrunk.lines.size() == 1 && shrunk.pixelSize >= floor &&
+        static_cast<float>(shrunk.width) <= boxW + 0.5f)
+      report("breaks a short word that fits on one line at " + std::to_string(shrunk.pixelSize) +
+             " px");
+  }
+  if (at.placed) {
+    const float w = static_cast<float>(fit.width) / at.scale;
+    float x0 = (at.low.x + at.high.x - w) / 2;
+    if (style.align == engine::TextAlign::Left) x0 = at.low.x;
+    if (style.align == engine::TextAlign::Right) x0 = at.high.x - w;
+    const float h = std::min(static_cast<float>(fit.height) / at.scale, at.high.y - at.low.y);
+    const float y0 = (at.low.y + at.high.y - h) / 2;
+    for (const Neighbour& n : at.neighbours) {
+      // A sibling the whole text lies on is its background, not a neighbour.
+      const bool under = n.low.x <= x0 + 0.5f && n.high.x >= x0 + w - 0.5f &&
+                         n.low.y <= y0 + 0.5f && n.high.y >= y0 + h - 0.5f;
+      const bool overlap = n.low.x < x0 + w - 0.5f && n.high.x > x0 + 0.5f &&
+                           n.low.y < y0 + h - 0.5f && n.high.y > y0 + 0.5f;
+      if (!under && overlap) report("runs under " + n.name);
+    }
+  }
   if (at.onScreen) {
     // Where the laid-out text lands in its box (centred vertically, aligned sideways).
     const float w = static_cast<float>(fit.width) / at.scale;
@@ -129,13 +170,25 @@ PlacedLabel TextFitCheck::PlaceOf(const engine::Node& node, const engine::Label&
   // The box in the label's own units; scaled parents scale text and box alike.
   at.box = {std::fabs(node.Size().x), std::fabs(node.Size().y)};
   at.scale = at.style.size < 4 ? 40.0f : 1.0f;  // world-space labels: a cell is about 80 px
-  if (fullScreen && node.WorldCamera() == nullptr) {
-    const engine::Affine m = node.WorldTransform();
-    const engine::Vec2 lo{-node.Pivot().x * node.Size().x, -node.Pivot().y * node.Size().y};
-    const engine::Vec2 a = m.Apply(lo), b = m.Apply({lo.x + node.Size().x, lo.y + node.Size().y});
-    at.low = {std::min(a.x, b.x), std::min(a.y, b.y)};
-    at.high = {std::max(a.x, b.x), std::max(a.y, b.y)};
-    at.onScreen = true;
+  if (node.WorldCamera() != nullptr) return at;
+  BoxOf(node, at.low, at.high);
+  at.placed = true;
+  at.onScreen = fullScreen;
+  // A label switched off in its template (its place taken by a picture) hides behind nothing.
+  if (const engine::Node* parent = node.Parent(); parent != nullptr && node.IsActiveSelf()) {
+    bool drawnAfter = false;  // siblings after the label are drawn over it
+    for (const auto& sibling : parent->Children()) {
+      if (sibling.get() == &node) {
+        drawnAfter = true;
+        continue;
+      }
+      // Only what is drawn over the text can hide it (a badge); what lies under it is its ground.
+      if (!drawnAfter || !sibling->IsActiveSelf() || sibling->IsDestroyed() || !Drawn(*sibling))
+        continue;
+      Neighbour n{sibling->Name(), {}, {}};
+      BoxOf(*sibling, n.low, n.high);
+      at.neighbours.push_back(std::move(n));
+    }
   }
   return at;
 }

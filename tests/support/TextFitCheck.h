@@ -1,8 +1,9 @@
 #pragma once
 // Lays texts out as the renderer does, with the real fonts, in the boxes of the labels that show
 // them, and collects what goes wrong: a text that overflows its box, is clipped by the screen
-// edge, breaks inside a word or shrinks past the floor. Used by the layout checks of the shell's
-// and the games' screens in every language.
+// edge, runs under a sibling drawn beside it (a badge, an icon), breaks inside a word or breaks a
+// short word that a smaller size would keep on one line, or shrinks past the floor. Used by the
+// layout checks of the shell's and the games' screens in every language.
 #include <set>
 #include <string>
 #include <vector>
@@ -25,14 +26,22 @@ struct TextFinding {
   std::string problem;
 };
 
+// A node drawn over a label's place (a badge): the label's text must not run under it.
+struct Neighbour {
+  std::string name;
+  engine::Vec2 low, high;  // design units, in the label's tree
+};
+
 // A label's box: its style, its size and, when its tree is a full screen, where it is on it.
 struct PlacedLabel {
   std::string where;
-  engine::TextStyle style;  // the label's own; text and language are set per case
-  engine::Vec2 box;         // design units
-  float scale = 1;          // pixels per design unit (world-space labels are small)
-  bool onScreen = false;
-  engine::Vec2 low, high;  // the box on screen, design units, when known
+  engine::TextStyle style;            // the label's own; text and language are set per case
+  engine::Vec2 box;                   // design units
+  float scale = 1;                    // pixels per design unit (world-space labels are small)
+  bool onScreen = false;              // the tree is a full screen: low and high are on the screen
+  bool placed = false;                // low and high are known (in the tree's own units otherwise)
+  engine::Vec2 low, high;             // the box, design units
+  std::vector<Neighbour> neighbours;  // its siblings drawn after it
 };
 
 class TextFitCheck {
