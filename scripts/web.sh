@@ -51,12 +51,13 @@ if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
   tmp=$(mktemp)
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] && [ "$f" != "$list" ] || continue
-    # Each stanza of type deb, once more as deb-src.
-    awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/deb-src/ {
+    # Each stanza of type deb from Debian's own archives, once more as deb-src (another vendor's
+    # repository may have no source index, and apt-get update would fail on it).
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/deb-src/ && /debian\.org/ {
            sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$tmp"
   done
   if [ -f /etc/apt/sources.list ]; then
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$tmp.list" || true
+    grep -E '^deb .*debian\.org' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$tmp.list" || true
     [ -s "$tmp.list" ] && $SUDO cp "$tmp.list" /etc/apt/sources.list.d/gamebox-deb-src.list
   fi
   [ -s "$tmp" ] && $SUDO cp "$tmp" "$list"

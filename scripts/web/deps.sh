@@ -57,11 +57,23 @@ for entry in "${PACKAGES[@]}"; do
     if [ ! -f "${name}_${version}.dsc" ]; then
       log "fetching the source of $name $version"
       apt-get source --download-only -qq "$name=$version" 2>&1 | grep -v "unsandboxed as root" >&2 || true
-      [ -f "${name}_${version}.dsc" ] || { log "apt-get source $name=$version failed"; exit 1; }
+    fi
+    dsc="${name}_${version}.dsc"
+    if [ ! -f "$dsc" ]; then
+      # A stable update replaces the Debian revision in the archive: any revision of the same
+      # upstream version builds the same library.
+      other=$(apt-cache showsrc "$name" 2>/dev/null |
+              awk -v u="$upstream" '/^Version:/ && index($2, u "-") == 1 {print $2; exit}' || true)
+      if [ -n "$other" ]; then
+        log "$name $version is gone from the archive; fetching $other"
+        apt-get source --download-only -qq "$name=$other" 2>&1 | grep -v "unsandboxed as root" >&2 || true
+        dsc="${name}_${other#*:}.dsc"
+      fi
+      [ -f "$dsc" ] || { log "apt-get source $name=$version failed"; exit 1; }
     fi
     # apt checked the files against the archive's signed index; the .dsc's own signature needs a
     # Debian keyring the machine may lack, so dpkg-source's warning about it is not shown.
-    dpkg-source -x "$base/sources/${name}_${version}.dsc" "$dir" >"$cache/src/$name.unpack.log" 2>&1 ||
+    dpkg-source -x "$base/sources/$dsc" "$dir" >"$cache/src/$name.unpack.log" 2>&1 ||
       { cat "$cache/src/$name.unpack.log" >&2; exit 1; }
   fi
 done
