@@ -117,37 +117,29 @@ void TextFitCheck::Check(const PlacedLabel& at, const std::string& language,
       report("breaks a short word that fits on one line at " + std::to_string(shrunk.pixelSize) +
              " px");
   }
-  if (at.placed) {
-    const float w = static_cast<float>(fit.width) / at.scale;
-    float x0 = (at.low.x + at.high.x - w) / 2;
-    if (style.align == engine::TextAlign::Left) x0 = at.low.x;
-    if (style.align == engine::TextAlign::Right) x0 = at.high.x - w;
-    const float h = std::min(static_cast<float>(fit.height) / at.scale, at.high.y - at.low.y);
-    const float y0 = (at.low.y + at.high.y - h) / 2;
-    for (const Neighbour& n : at.neighbours) {
-      // A sibling the whole text lies on is its background, not a neighbour.
-      const bool under = n.low.x <= x0 + 0.5f && n.high.x >= x0 + w - 0.5f &&
-                         n.low.y <= y0 + 0.5f && n.high.y >= y0 + h - 0.5f;
-      const bool overlap = n.low.x < x0 + w - 0.5f && n.high.x > x0 + 0.5f &&
-                           n.low.y < y0 + h - 0.5f && n.high.y > y0 + 0.5f;
-      if (!under && overlap) report("runs under " + n.name);
-    }
+  if (!at.placed) return;
+  // Where the laid-out text lands in its box (centred vertically, aligned sideways).
+  const float w = static_cast<float>(fit.width) / at.scale;
+  float x0 = (at.low.x + at.high.x - w) / 2;
+  if (style.align == engine::TextAlign::Left) x0 = at.low.x;
+  if (style.align == engine::TextAlign::Right) x0 = at.high.x - w;
+  const float h = std::min(static_cast<float>(fit.height) / at.scale, at.high.y - at.low.y);
+  const float y0 = (at.low.y + at.high.y - h) / 2;
+  for (const Neighbour& n : at.neighbours) {
+    // A sibling the whole text lies on is its background, not a neighbour.
+    const bool under = n.low.x <= x0 + 0.5f && n.high.x >= x0 + w - 0.5f && n.low.y <= y0 + 0.5f &&
+                       n.high.y >= y0 + h - 0.5f;
+    const bool overlap = n.low.x < x0 + w - 0.5f && n.high.x > x0 + 0.5f &&
+                         n.low.y < y0 + h - 0.5f && n.high.y > y0 + 0.5f;
+    if (!under && overlap) report("runs under " + n.name);
   }
-  if (at.onScreen) {
-    // Where the laid-out text lands in its box (centred vertically, aligned sideways).
-    const float w = static_cast<float>(fit.width) / at.scale;
-    float x0 = (at.low.x + at.high.x - w) / 2;
-    if (style.align == engine::TextAlign::Left) x0 = at.low.x;
-    if (style.align == engine::TextAlign::Right) x0 = at.high.x - w;
-    const float h = std::min(static_cast<float>(fit.height) / at.scale, at.high.y - at.low.y);
-    const float y0 = (at.low.y + at.high.y - h) / 2;
-    // A box wholly off the screen is on another page of a paged list; one partly on it shows.
-    const bool shown = at.high.x > -kHalfWidth && at.low.x < kHalfWidth &&
-                       at.high.y > -kHalfHeight && at.low.y < kHalfHeight;
-    if (shown && (x0 < -kHalfWidth - 0.5f || x0 + w > kHalfWidth + 0.5f ||
-                  y0 < -kHalfHeight - 0.5f || y0 + h > kHalfHeight + 0.5f))
-      report("clipped by the screen edge");
-  }
+  if (!at.onScreen) return;
+  // A box wholly off the screen is on another page of a paged list; one partly on it shows.
+  const bool shown = at.high.x > -kHalfWidth && at.low.x < kHalfWidth && at.high.y > -kHalfHeight &&
+                     at.low.y < kHalfHeight;
+  if (shown && (x0 < -kHalfWidth - 0.5f || x0 + w > kHalfWidth + 0.5f || y0 < -kHalfHeight - 0.5f ||
+                y0 + h > kHalfHeight + 0.5f))
+    report("clipped by the screen edge");
 }
 
 void TextFitCheck::CheckShown(engine::Node& root, const std::string& screen,
