@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PageResources.h"
+#endif
 
 namespace engine {
 namespace {
@@ -77,6 +80,9 @@ std::filesystem::path ResolveResource(std::string_view logicalPath,
     candidate += std::string(ending);
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
   }
+#ifdef __EMSCRIPTEN__
+  web::FetchMissingResource(logicalPath);
+#endif
   return {};
 }
 

@@ -25,6 +25,9 @@ bool IsCopyOfThisProgram(long pid) {
 }  // namespace
 
 void ListenForFrontRequests() {
+#ifdef __EMSCRIPTEN__
+  return;  // a page hears from no other copy and has no thread to listen on: one tab plays
+#endif
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, kSignal);

@@ -29,3 +29,19 @@
   };
   document.addEventListener("visibilitychange", settle);
 })();
+
+// Each game's sounds are a package of their own, added to the page the first time the program
+// asks for one of them (engine/web/PageResources.cpp); its script fetches its data and puts the
+// files in place.
+(function () {
+  const fetched = new Set();
+  Module.gameboxFetchSounds = function (game) {
+    if (fetched.has(game) || !/^[A-Za-z0-9_]+$/.test(game)) return;
+    fetched.add(game);
+    const script = document.createElement("script");
+    script.src = "sounds-" + game + ".js";
+    script.async = true;
+    script.onerror = () => console.warn("gamebox: the sounds of " + game + " could not be fetched");
+    document.head.appendChild(script);
+  };
+})();

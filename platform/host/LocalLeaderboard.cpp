@@ -117,7 +117,8 @@ void LocalLeaderboard::EnsureLoaded() {
   std::string why;
   if (auto games = Decode(*bytes, why)) {
     games_ = std::move(*games);
-    for (auto& [game, scores] : games_) {
+    for (auto& [name, scores] : games_) {
+      const auto& game = name;  // a structured binding cannot be captured before clang 16
       std::stable_sort(scores.begin(), scores.end(), [&game](const Score& a, const Score& b) {
         return Better(game, a.score, b.score);
       });
