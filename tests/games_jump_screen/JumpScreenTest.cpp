@@ -67,6 +67,20 @@ TEST_F(JumpScreenTest, OpensWithTheStageDrawnTheCountAtZeroAndTheHint) {
   EXPECT_FALSE(engine::MainScheduler().NextDueIn().has_value());
 }
 
+// The squash fills over the presses that reach the next box: half-way at the press to its
+// centre, full at the one to its far rim (0.43 s), not after a slow second.
+TEST_F(JumpScreenTest, TheChargeCueFillsOverThePressesThatLand) {
+  const double farRim = (2.4 + JumpDefs::BoxHalf.x) / (2 * 2 * 2 * 5 / -JumpDefs::Gravity.y);
+  Press(kStageTouch);
+  Frames(farRim / 2);
+  const float half = 1 - Scene().View().Frame().piece.squashY;
+  Frames(farRim / 2 + 1.0 / 60);
+  const float full = 1 - Scene().View().Frame().piece.squashY;
+  EXPECT_NEAR(half, JumpScreenView::kMaxSquash / 2, 0.03f);
+  EXPECT_NEAR(full, JumpScreenView::kMaxSquash, 1e-4f);
+  Release(kStageTouch);
+}
+
 TEST_F(JumpScreenTest, HeldTouchSquashesThePieceAndSinksTheBoxThenSpringsBack) {
   Press(kStageTouch);
   Frames(0.5);

@@ -19,8 +19,11 @@ namespace gb {
 
 class JumpScreenView final : public JumpView {
  public:
-  // Charge shown while held: full squash after this long.
-  static constexpr double kFullChargeSeconds = 1.0;
+  // Charge shown while held: full squash at the longest press that still lands on the next box
+  // (its far rim), so the cue fills over the presses that count instead of a slow second.
+  static constexpr double kFullChargeSeconds =
+      (JumpDefs::Direction.x * JumpDefs::SpawnFactor + JumpDefs::BoxHalf.x) /
+      (JumpDefs::Direction.x * JumpDefs::Factor * 2 * JumpDefs::LiftSpeed / -JumpDefs::Gravity.y);
   static constexpr float kMaxSquash = 0.5f;  // of the body's height
   static constexpr float kMaxSink = 0.15f;   // of the box's top, world units
   static constexpr double kDropSeconds = 0.3;
