@@ -51,28 +51,26 @@ inline std::string FormatShortestC(double value) {
 }  // namespace detail
 
 // The whole of `text` as a number, or nothing: no leading space or '+', no hexadecimal.
-inline std::optional<double> ParseDouble(std::string_view text) {
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
 #if defined(__cpp_lib_to_chars)
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-#else
-  return detail::ParseDoubleC(text);
-#endif
-}
-
-inline std::optional<float> ParseFloat(std::string_view text) {
-#if defined(__cpp_lib_to_chars)
-  float value = 0;
+  Number value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 #else
   const auto value = detail::ParseDoubleC(text);
   if (!value) return std::nullopt;
-  return static_cast<float>(*value);
+  return static_cast<Number>(*value);
 #endif
+}
+
+inline std::optional<double> ParseDouble(std::string_view text) {
+  return ParseNumber<double>(text);
+}
+
+inline std::optional<float> ParseFloat(std::string_view text) {
+  return ParseNumber<float>(text);
 }
 
 // The shortest text that reads back as exactly `value`.
