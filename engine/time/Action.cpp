@@ -78,5 +78,9 @@ ActionPtr Eased(ActionPtr a, Ease e) {
   return std::make_shared<EasedAction>(OrEmpty(std::move(a), "Eased"), e);
 }
 
+ActionPtr Stepped(ActionPtr a, double stepSeconds) {
+  return std::make_shared<SteppedAction>(OrEmpty(std::move(a), "Stepped"), stepSeconds);
+}
+
 }  // namespace tw
 }  // namespace engine

@@ -75,6 +75,8 @@ ActionPtr Repeat(ActionPtr a, int times);
 ActionPtr Yoyo(ActionPtr a, int times);
 // Eases the whole inner timeline (held in [0, 1]: overshooting curves clamp at the ends).
 ActionPtr Eased(ActionPtr a, Ease e);
+// Plays `a` in steps of `stepSeconds`, drawing nothing between them (callbacks wait for a step).
+ActionPtr Stepped(ActionPtr a, double stepSeconds);
 }  // namespace tw
 
 }  // namespace engine

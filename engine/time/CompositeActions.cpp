@@ -263,4 +263,19 @@ double YoyoAction::QuietFor(double t) const {
   return std::min(inner_->QuietFor(at.local), length_ - at.local);
 }
 
+double SteppedAction::StepStart(double t) const {
+  if (!(step_ > 0) || t >= Duration()) return t;
+  return std::floor(t / step_) * step_;
+}
+
+void SteppedAction::Seek(double t, const Playback& playback) {
+  inner_->Seek(StepStart(t), playback);
+}
+
+double SteppedAction::QuietFor(double t) const {
+  const double length = Duration();
+  if (!(step_ > 0) || t >= length) return 0;
+  return std::min(StepStart(t) + step_, length) - t;
+}
+
 }  // namespace engine

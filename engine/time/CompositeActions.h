@@ -95,4 +95,22 @@ class EasedAction final : public Action {
   Ease ease_;
 };
 
+// Shows the inner timeline only at whole steps (and its end), and sleeps in between: a slow
+// decoration drawn a few times a second instead of every frame.
+class SteppedAction final : public Action {
+ public:
+  SteppedAction(ActionPtr inner, double step) : inner_(std::move(inner)), step_(step) {}
+  double Duration() const override { return inner_->Duration(); }
+  void Start() override { inner_->Start(); }
+  void Rewind() override { inner_->Rewind(); }
+  void Seek(double t, const Playback& playback) override;
+  double QuietFor(double t) const override;
+
+ private:
+  double StepStart(double t) const;
+
+  ActionPtr inner_;
+  double step_;
+};
+
 }  // namespace engine

@@ -171,5 +171,21 @@ TEST_F(ActionTest, EasedBendsTheWholeInnerTimeline) {
   EXPECT_THAT(log, ElementsAre("half"));
 }
 
+TEST_F(ActionTest, SteppedShowsWholeStepsAndSleepsBetweenThem) {
+  tweens.Run(tw::Stepped(tw::Sequence({tw::Value(0.0f, 1.0f, 1.0, SetX()), Note("end")}), 0.25),
+             nullptr);
+  tweens.Update(0.1);
+  EXPECT_FLOAT_EQ(x, 0.0f);
+  EXPECT_NEAR(*tweens.NextChangeIn(), 0.15, 1e-9);  // asleep until the next step
+  tweens.Update(0.3);                               // 0.4 s: the step at 0.25
+  EXPECT_FLOAT_EQ(x, 0.25f);
+  EXPECT_NEAR(*tweens.NextChangeIn(), 0.1, 1e-9);
+  EXPECT_TRUE(log.empty());
+  tweens.Update(0.7);  // past the end: the end values and its callbacks, not a step short
+  EXPECT_FLOAT_EQ(x, 1.0f);
+  EXPECT_THAT(log, ElementsAre("end"));
+  EXPECT_EQ(tweens.NextChangeIn(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -27,7 +27,9 @@ std::optional<StarCell> BoardCell(engine::Vec2 design) {
 }
 
 constexpr double kDecorationAwakeSeconds = 10.0;
-constexpr float kDecorationDegreesPerSecond = 60.0f;  // one degree a frame at 60 frames a second
+constexpr float kDecorationDegreesPerSecond = 60.0f;
+// The spin is background: ten turns of six degrees a second, the loop asleep in between.
+constexpr double kDecorationStepSeconds = 0.1;
 
 }  // namespace
 
@@ -139,11 +141,10 @@ void PopStarScene::WakeDecorations() {
     engine::Node& deco = *child;
     engine::MainTweens().KillOwner(&deco);
     // Clockwise is negative: rotations count counter-clockwise.
-    engine::RunTween(
-        deco, engine::RotateTo(deco,
-                               deco.Rotation() - kDecorationDegreesPerSecond *
-                                                     static_cast<float>(kDecorationAwakeSeconds),
-                               kDecorationAwakeSeconds));
+    const float turn = kDecorationDegreesPerSecond * static_cast<float>(kDecorationAwakeSeconds);
+    engine::RunTween(deco, engine::tw::Stepped(engine::RotateTo(deco, deco.Rotation() - turn,
+                                                                kDecorationAwakeSeconds),
+                                               kDecorationStepSeconds));
   }
 }
 

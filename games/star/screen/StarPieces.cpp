@@ -22,6 +22,8 @@ constexpr const char* kScale = "scale";
 constexpr double kBlinkHalf = 0.05;
 // The hint pulses for a while, then rests, so a board nobody plays ends up costing nothing.
 constexpr int kHintPulses = 8;
+// A slow cue on a board at rest: ten steps a second read as a pulse and let the loop sleep between.
+constexpr double kHintStepSeconds = 0.1;
 
 engine::Node& Child(engine::Node& parent, const char* name, engine::Vec2 size, bool active) {
   engine::Node& n = *parent.CreateChild(name);
@@ -167,9 +169,11 @@ void StarPieces::Hint(const std::vector<StarId>& group) {
     if (star == nullptr) continue;
     engine::RunTween(
         *star,
-        tw::Repeat(tw::Sequence({engine::ScaleTo(*star, 0.8f, StarDefs::HintPulseSeconds),
-                                 engine::ScaleTo(*star, 1.0f, StarDefs::HintPulseSeconds)}),
-                   kHintPulses),
+        tw::Stepped(
+            tw::Repeat(tw::Sequence({engine::ScaleTo(*star, 0.8f, StarDefs::HintPulseSeconds),
+                                     engine::ScaleTo(*star, 1.0f, StarDefs::HintPulseSeconds)}),
+                       kHintPulses),
+            kHintStepSeconds),
         kScale);
   }
 }
