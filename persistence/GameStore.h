@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/Purse.h"
 #include "persistence/StoredNumber.h"
 
 namespace gb {
@@ -34,6 +35,9 @@ class GameStore {
   void SetStringInt(std::string_view key, long long value) {
     SetString(key, std::to_string(value));
   }
+
+  // The box's coin purse, the only way a game changes it.
+  virtual Purse& CoinPurse() = 0;
 
   // The game's saved record; nullopt when absent or not a valid record (logged by the reader).
   virtual bool SaveGame(const Record& record) = 0;

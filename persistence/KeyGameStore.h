@@ -10,7 +10,8 @@ namespace gb {
 template <class Record>
 class KeyGameStore : public GameStore<Record> {
  public:
-  explicit KeyGameStore(GameType game) : game_(game) {}
+  // `purse` is the one the game's services hold (GameServices::CoinPurse).
+  explicit KeyGameStore(GameType game, Purse& purse = BoxPurse()) : game_(game), purse_(purse) {}
 
   std::string GetString(std::string_view key) const override { return Cookie::GetString(key); }
   void SetString(std::string_view key, std::string_view value) override {
@@ -20,6 +21,8 @@ class KeyGameStore : public GameStore<Record> {
   void DeleteKey(std::string_view key) override { Cookie::DeleteKey(key); }
   int GetInt(std::string_view key) const override { return Cookie::GetInt(key); }
   void SetInt(std::string_view key, int value) override { Cookie::SetInt(key, value); }
+
+  Purse& CoinPurse() override { return purse_; }
 
   bool SaveGame(const Record& record) override { return GameDataManager::SaveData(game_, record); }
   std::optional<Record> LoadGame() override { return GameDataManager::GetData<Record>(game_); }
@@ -31,6 +34,7 @@ class KeyGameStore : public GameStore<Record> {
 
  private:
   GameType game_;
+  Purse& purse_;
 };
 
 }  // namespace gb

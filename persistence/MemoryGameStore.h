@@ -35,6 +35,9 @@ class MemoryGameStore final : public GameStore<Record> {
   }
   void SetInt(std::string_view key, int value) override { ints_[std::string(key)] = value; }
 
+  // The purse among these keys, by the box's rule.
+  StorePurse<MemoryGameStore>& CoinPurse() override { return purse_.Of(*this); }
+
   bool SaveGame(const Record& record) override {
     saved_ = record.ToJson().dump();
     ++saves;
@@ -58,6 +61,7 @@ class MemoryGameStore final : public GameStore<Record> {
   int saves = 0;
 
  private:
+  StorePurse<MemoryGameStore> purse_;
   std::map<std::string, std::string, std::less<>> keys_;
   std::map<std::string, int, std::less<>> ints_;
   std::optional<std::string> saved_;

@@ -1,6 +1,7 @@
 // The box's own GameServices: the shell's shared panels and the host bridge, for one game.
 #include "core/LogDebug.h"
 #include "engine/scene/SceneManager.h"
+#include "persistence/Purse.h"
 #include "platform/bridge/AdManager.h"
 #include "platform/promotion/CloseAdsWindowCtrl.h"
 #include "shell/BackHome.h"
@@ -19,6 +20,7 @@ class BoxServices final : public GameServices {
   explicit BoxServices(GameType game) : game_(game) {}
 
   GameType Game() const override { return game_; }
+  Purse& CoinPurse() override { return BoxPurse(); }
 
   void ShowRewardAd(AdType type, std::function<void()> onReward) override {
     const GameEntry* entry = FindGame(game_);

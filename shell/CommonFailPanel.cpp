@@ -12,6 +12,7 @@
 #include "engine/time/Scheduler.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "platform/bridge/AdManager.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
@@ -135,7 +136,7 @@ void CommonFailPanel::Init(GameType type) {
 }
 
 void CommonFailPanel::UpdateCoin() {
-  CurCoin = Cookie::GetGameCoin() - inFlight_;
+  CurCoin = BoxPurse().Coins() - inFlight_;
   ShowBalance();
 }
 
@@ -147,11 +148,7 @@ void CommonFailPanel::ShowBalance() {
 
 void CommonFailPanel::AddCoins(int coins) {
   inFlight_ += coins;
-  if (const auto& add = GameHooks::Of(gameType).addCoin) {
-    add(coins);
-  } else {
-    Cookie::AddCoin(coins, true);
-  }
+  BoxPurse().Add(coins);
 }
 
 void CommonFailPanel::OnReceiveClick() {
@@ -172,11 +169,7 @@ void CommonFailPanel::OnReceiveAgainClick() {
     engine::Node* node = self.Get();
     CommonFailPanel* panel = node != nullptr ? node->Get<CommonFailPanel>() : nullptr;
     if (panel == nullptr) {
-      if (const auto& add = GameHooks::Of(type).addCoin) {
-        add(coins);
-      } else {
-        Cookie::AddCoin(coins, true);
-      }
+      BoxPurse().Add(coins);
       return;
     }
     if (engine::Node* again = panel->GetNode().Find("Content/ReceiveAgain"))

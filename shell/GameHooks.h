@@ -1,7 +1,7 @@
 #pragma once
-// What the shared panels ask of the game they were opened from: its restart, its score and its
-// own coin operation. A game's screen registers its hooks when it opens and clears them when it
-// closes; a missing hook means that part does nothing.
+// What the shared panels ask of the game they were opened from: its restart and its score. A game's
+// screen registers its hooks when it opens and clears them when it closes; a missing hook means
+// that part does nothing.
 #include <functional>
 
 #include "core/SharedTypes.h"
@@ -11,8 +11,6 @@ namespace gb {
 struct GameHooks {
   std::function<void()> restart;
   std::function<int()> currentScore;
-  // Adds coins to the purse the game's way (and updates its displays).
-  std::function<void(int)> addCoin;
   // Whether this game set a new best (the failure panel's badge). Without it the badge shows for
   // a score above 0 that reaches the stored best.
   std::function<bool()> newBest;

@@ -15,11 +15,15 @@ class Node;
 
 namespace gb {
 
+class Purse;
+
 class GameServices {
  public:
   virtual ~GameServices() = default;
 
   virtual GameType Game() const = 0;
+  // The box's one coin purse: every coin a game takes or pays goes through it.
+  virtual Purse& CoinPurse() = 0;
 
   // A rewarded advert; `onReward` runs once, when the host reports it watched to the end.
   virtual void ShowRewardAd(AdType type, std::function<void()> onReward) = 0;

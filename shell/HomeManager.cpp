@@ -14,6 +14,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/Purse.h"
 #include "platform/bridge/AdManager.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
@@ -226,7 +227,7 @@ void HomeManager::UpdateView() {
 }
 
 void HomeManager::UpdateCoin() {
-  const std::string coins = std::to_string(Cookie::GetGameCoin());
+  const std::string coins = std::to_string(BoxPurse().Coins());
   for (engine::Label* label : view_.CoinText) look::SetPlainText(*label, coins);
 }
 

@@ -12,6 +12,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/Purse.h"
 #include "platform/bridge/AdManager.h"
 #include "resources/SoundManager.h"
 #include "resources/TemplateManager.h"
@@ -106,7 +107,7 @@ void PopStarHome::UpdateView() {
 }
 
 void PopStarHome::UpdateCoin() {
-  look::SetPlainText(*coinText_, std::to_string(Cookie::GetGameCoin()));
+  look::SetPlainText(*coinText_, std::to_string(BoxPurse().Coins()));
 }
 
 void PopStarHome::OnShopClick() {

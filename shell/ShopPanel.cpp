@@ -7,6 +7,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
 #include "persistence/Cookie.h"
+#include "persistence/Purse.h"
 #include "platform/bridge/AdManager.h"
 #include "resources/SoundManager.h"
 #include "shell/ShellLook.h"
@@ -50,7 +51,7 @@ void ShopPanel::OnDisable() {
 
 void ShopPanel::UpdateCoin() {
   if (auto* coins = LabelAt("Content/Balance/Count")) {
-    look::SetPlainText(*coins, std::to_string(Cookie::GetGameCoin()));
+    look::SetPlainText(*coins, std::to_string(BoxPurse().Coins()));
   }
 }
 
@@ -62,7 +63,7 @@ void ShopPanel::OnBuyClick(int Index) {
 void ShopPanel::GrantProduct(int Index) {
   if (Index < 0 || Index >= static_cast<int>(RewardCoin.size())) return;
   const int coins = RewardCoin[static_cast<std::size_t>(Index)];
-  Cookie::AddCoin(coins, true);
+  BoxPurse().Add(coins);
   Util::ShowGetCoin(coins);
 }
 

@@ -11,6 +11,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/DecimalText.h"
+#include "persistence/Purse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gb::fuzz::Quiet();
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed) GB_FUZZ_CHECK(gb::ParseDecimal(std::to_string(*parsed)) == parsed);
 
   gb::Cookie::SetString(gb::CookieDefs::GameCoin, text);
-  gb::Cookie::AddCoin(1, false);
+  gb::BoxPurse().Add(1);
   const auto after = gb::ParseDecimal(gb::Cookie::GetString(gb::CookieDefs::GameCoin));
   GB_FUZZ_CHECK(after.has_value());
   if (!parsed && !text.empty()) {

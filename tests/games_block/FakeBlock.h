@@ -24,6 +24,7 @@ namespace gb::block::test {
 
 class MemoryStore final : public BlockStore {
  public:
+  StorePurse<MemoryStore>& CoinPurse() override { return purse.Of(*this); }
   std::string GetString(std::string_view key) const override {
     auto it = strings.find(key);
     return it == strings.end() ? std::string() : it->second;
@@ -76,6 +77,7 @@ class MemoryStore final : public BlockStore {
   bool codec = true;
   int saves = 0;
   bool load = false;
+  StorePurse<MemoryStore> purse;
 };
 
 class RecordingBoardView final : public BoardView {

@@ -6,6 +6,7 @@
 #include "games/block/rules/BlockLevels.h"
 #include "games/block/rules/GameOverFlow.h"
 #include "games/block/rules/PropCounts.h"
+#include "tests/support/PurseTable.h"
 
 namespace gb::block::test {
 namespace {
@@ -113,16 +114,27 @@ TEST(GameOverFlow, SettlementKeepsTheBestAndDropsTheSavedGame) {
 TEST(GameOverFlow, CoinsAreSpentOnlyWhenThePurseHoldsThePrice) {
   MemoryStore store;
   GameOverFlow flow(store);
-  store.SetString(keys::GameCoin, "299");
+  store.SetString("GameCoin", "299");
   EXPECT_FALSE(flow.TrySpendCoins(kPropCoinPrice));
   EXPECT_EQ(flow.Coins(), 299);
   flow.AddCoins(1);
   EXPECT_TRUE(flow.TrySpendCoins(kPropCoinPrice));
-  EXPECT_EQ(store.GetString(keys::GameCoin), "0");
-  store.SetString(keys::GameCoin, "150");
+  EXPECT_EQ(store.GetString("GameCoin"), "0");
+  store.SetString("GameCoin", "150");
   EXPECT_TRUE(flow.TrySpendCoins(kBombCoinPrice));
-  store.SetString(keys::GameCoin, "lots");
+  store.SetString("GameCoin", "lots");
   EXPECT_EQ(flow.Coins(), 0) << "a damaged purse reads as empty";
+}
+
+// A prop bought for 300 and a settlement's coins, as the prop window and the settlement pay them.
+TEST(GameOverFlow, SpendsAndGainsFollowThePurseRule) {
+  MemoryStore store;
+  GameOverFlow flow(store);
+  gb::test::RunPurseTable(
+      "block", kPropCoinPrice, 25,
+      {[&](const std::string& purse) { store.SetString("GameCoin", purse); },
+       [&] { return flow.TrySpendCoins(kPropCoinPrice); }, [&] { flow.AddCoins(25); },
+       [&] { return store.GetString("GameCoin"); }});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "games/merge/rules/PropOfferCountdown.h"
 #include "games/merge/rules/SwipeDetector.h"
 #include "tests/games_merge/FakeCompound.h"
+#include "tests/support/PurseTable.h"
 
 namespace gb {
 namespace {
@@ -26,6 +27,10 @@ const Grid kDead = {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}};
 
 class CompoundManagerTest : public ::testing::Test {
  protected:
+  // The screen redraws the purse when it hears the purse changed.
+  CompoundManagerTest() {
+    store.CoinPurse().onChanged = [this] { game.OnUpdateCoin(); };
+  }
   // Opens the screen continuing a saved game that holds `g`.
   void ContinueWith(const Grid& g, int score = 0, int undos = 3) {
     store.saved = CompoundGameData{score, undos, TilesOf(g)};
@@ -244,7 +249,7 @@ TEST_F(CompoundManagerTest, UndoBoughtFromTheGameOverOfferBringsTheBoardBack) {
 
   game.ShowPropPanel();  // the undo panel closed: back to the offer, the board waits again
   EXPECT_EQ(game.State(), CompoundDefs::StateOver);
-  game.AddCoin(1);  // bought in the shop
+  store.CoinPurse().Add(1);  // bought in the shop
   EXPECT_FALSE(game.IsCoinShort());
   game.ShowRevocationPanel(1);
   EXPECT_TRUE(game.BuyRevocationWithCoins());
@@ -362,11 +367,11 @@ TEST_F(CompoundManagerTest, RestartStartsOverKeepingTheBestAndTheSavedGame) {
 TEST_F(CompoundManagerTest, CoinsAreStoredAsDecimalTextAndBadTextReadsAsZero) {
   store.SetString("GameCoin", "abc");
   engine::LogCapture log;
-  game.AddCoin(500);
+  store.CoinPurse().Add(500);
   EXPECT_TRUE(log.ContainsError("GameCoin"));
-  game.ReduceCoin(300);
-  EXPECT_EQ(store.GetString("GameCoin"), "200");
-  EXPECT_EQ(view.coins, 200);
+  EXPECT_EQ(store.GetString("GameCoin"), "500");
+  EXPECT_EQ(store.GetString("GameCoin.unreadable"), "abc");
+  EXPECT_EQ(view.coins, 500);
 }
 
 TEST(CompoundNotes, EveryNoteSoundsOnceBeforeTheBagRefills) {
@@ -389,6 +394,24 @@ TEST(CompoundOffer, RingEmptiesAfterAboutThreeAndAThirdSeconds) {
   EXPECT_GT(PropOfferCountdown::RingFill(3.3), 0.0f);
   EXPECT_FLOAT_EQ(PropOfferCountdown::RingFill(3.34), 0.0f);
   EXPECT_FLOAT_EQ(PropOfferCountdown::RingFill(9.0), 0.0f);
+}
+
+// An undo bought for 300 from the game-over offer on the box's purse; the merge's coins come in
+// through the shared failure panel, straight into the purse.
+TEST_F(CompoundManagerTest, SpendsAndGainsFollowThePurseRule) {
+  test::RunPurseTable(
+      "merge", CompoundDefs::RevocationPrice, 25,
+      {[&](const std::string& purse) {
+         store.SetString("GameCoin", purse);
+         store.saved = CompoundGameData{0, 3, TilesOf(kOneSwipeFromDead)};
+         store.loadFlag = true;
+         game.Open();
+         game.Swipe(MoveDirection::Left);
+         timer.Advance(1.55);
+         game.ShowRevocationPanel(1);
+       },
+       [&] { return game.BuyRevocationWithCoins(); }, [&] { store.CoinPurse().Add(25); },
+       [&] { return store.GetString("GameCoin"); }});
 }
 
 }  // namespace

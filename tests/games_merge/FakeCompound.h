@@ -105,6 +105,7 @@ class RecordingView : public CompoundView {
 
 class MemoryStore : public CompoundStore {
  public:
+  StorePurse<MemoryStore>& CoinPurse() override { return purse.Of(*this); }
   std::string GetString(std::string_view key) const override {
     auto it = keys.find(key);
     return it == keys.end() ? std::string() : it->second;
@@ -141,6 +142,7 @@ class MemoryStore : public CompoundStore {
   std::optional<CompoundGameData> saved;
   bool loadFlag = false;
   int saves = 0, deletes = 0;
+  StorePurse<MemoryStore> purse;
 };
 
 }  // namespace gb::test

@@ -86,10 +86,7 @@ class RecordingView : public NumberView {
   void GiftEffect() override { ++giftEffects; }
   void ShowGiftPanel() override { ++giftPanels; }
   void CandyBurst(int n) override { bursts.push_back(n); }
-  void PurseChanged(int coins, bool announce) override {
-    purse = coins;
-    announced += announce ? 1 : 0;
-  }
+  void PurseChanged(int coins) override { purse = coins; }
   void ShowCombo(int e) override { combos.push_back(e); }
   void RemovePraise() override {}
   void PropCountsShown(int fresh, int hammer) override {
@@ -131,7 +128,7 @@ class RecordingView : public NumberView {
   std::vector<std::string> points, sounds, stopped, tips;
   std::vector<int> guides;
   int aimed = -1, moves = 0, cleared = 0, coinsCollected = 0, giftCount = -1, giftEffects = 0,
-      giftPanels = 0, purse = -1, announced = 0, freshShown = -1, hammerShown = -1, hammerBlows = 0,
+      giftPanels = 0, purse = -1, freshShown = -1, hammerShown = -1, hammerBlows = 0,
       refreshEffects = 0, buttonSounds = 0, cries = 0, failPanels = 0, shownScore = -1;
   bool hammerArmed = false;
 };
@@ -144,7 +141,9 @@ struct Game {
       : rng(seed), manager(view, store, timer, rng) {
     view.manager = &manager;
     store.SetString(NumberDefs::GuideKey, "1");
-    store.SetString(NumberDefs::CoinKey, std::to_string(coins));
+    store.SetString("GameCoin", std::to_string(coins));
+    // The screen redraws the purse when it hears the purse changed.
+    store.CoinPurse().onChanged = [this] { manager.OnUpdateCoin(); };
     if (saved) {
       store.SaveGame(*saved);
       store.SetLoad(true);

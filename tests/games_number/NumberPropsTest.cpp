@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeNumber.h"
+#include "tests/support/PurseTable.h"
 
 namespace gb::test {
 namespace {
@@ -125,7 +126,7 @@ TEST(NumberGift, AdvertClaimWithTenCoinsPaysThreeHundred) {
   EXPECT_EQ(g.manager.Coins(), 300);
   EXPECT_EQ(g.manager.CoinCount(), 0);
   EXPECT_EQ(g.view.bursts, (std::vector<int>{10}));
-  EXPECT_GE(g.view.announced, 1);
+  EXPECT_EQ(g.store.CoinPurse().changes, 1) << "one change, announced once";
 }
 
 TEST(NumberGift, TenthCoinOpensTheGiftPanelAfterItsEffect) {
@@ -168,6 +169,20 @@ TEST(NumberGift, AGiftEarnedIsPaidWhenTheGameEndsBeforeItsPanelOpens) {
   EXPECT_EQ(g.view.giftCount, 0);
   EXPECT_EQ(g.view.failPanels, 1);
   EXPECT_FALSE(g.manager.IsShowAnim());
+}
+
+// A refresh bought for 300 and a gift claimed (ten coins, paid thirty times over by an advert) on
+// the box's purse: a purse of 3,000,000,000 pays 300 and keeps 2,999,999,700.
+TEST(NumberProps, SpendsAndGainsFollowThePurseRule) {
+  std::optional<Game> g;
+  RunPurseTable(
+      "number", NumberDefs::PropPrice, 300,
+      {[&](const std::string& purse) {
+         g.emplace(WithCoins(10), 7, 0);
+         g->store.SetString("GameCoin", purse);
+       },
+       [&] { return g->manager.BuyProp(NumberPropType::FreshProp); },
+       [&] { g->manager.GetFreeCoinReward(); }, [&] { return g->store.GetString("GameCoin"); }});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "games/number/rules/NumberDefs.h"
 #include "persistence/Cookie.h"
+#include "persistence/CookieDefs.h"
 #include "persistence/KeyGameStore.h"
 
 namespace gb::test {
@@ -13,7 +14,7 @@ void NumberScreenTest::OpenNumber(std::uint64_t seed, int coins, const NumberGam
                                   bool firstGame) {
   rng.Seed(seed);
   Cookie::SetString(NumberDefs::GuideKey, firstGame ? "0" : "1");
-  Cookie::SetString(NumberDefs::CoinKey, std::to_string(coins));
+  Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins));
   if (saved != nullptr) KeyGameStore<NumberGameData>(GameType::NumberGame).SaveGame(*saved);
   Open(
       "Number",

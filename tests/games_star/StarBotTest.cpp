@@ -67,10 +67,12 @@ class BotStore final : public StarStore {
   bool HasGame() const override { return saved_.has_value(); }
   bool IsLoadData() const override { return false; }
   void SetLoad(bool) override {}
+  Purse& CoinPurse() override { return purse_.Of(*this); }
 
  private:
   std::map<std::string, std::string, std::less<>> keys_;
   std::optional<StarGameData> saved_;
+  StorePurse<BotStore> purse_;
 };
 
 // Watches what the rules show: group sizes (each group's tokens start again at 15), bonuses, and

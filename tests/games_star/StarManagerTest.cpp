@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+
+#include "tests/support/PurseTable.h"
 
 namespace gb {
 namespace {
@@ -445,6 +449,21 @@ TEST(StarPreview, HoverShowsTheGroupAndItsWorthOnlyWhenReady) {
   g.Settle(2);
   EXPECT_EQ(g.view.preview.size(), 2u);  // back once it is calm, for the group now under it
   EXPECT_EQ(g.view.previewWorth, 40);
+}
+
+// A hammer bought for 300 on the box's purse; the star game's coins come in through the shared
+// failure panel, straight into the purse.
+TEST(StarProps, SpendsAndGainsFollowThePurseRule) {
+  std::optional<Game> g;
+  test::RunPurseTable(
+      "star", StarDefs::PropPrice, 25,
+      {[&](const std::string& purse) {
+         g.emplace();
+         g->store.SetString("GameCoin", purse);
+         g->OpenSaved(SavedBoard({"GGY.......", "RRB......."}));
+       },
+       [&] { return g->M().BuyProp(StarPropType::HammerProp); },
+       [&] { g->store.CoinPurse().Add(25); }, [&] { return g->store.GetString("GameCoin"); }});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "persistence/Cookie.h"
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "StoreFixture.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 
 namespace gb {
 namespace {
@@ -93,37 +95,50 @@ TEST_F(CookieTest, InitDataMergesLegacyPursesAndKeepsPresentKeys) {
   }
 }
 
-TEST_F(CookieTest, CoinArithmeticStaysInsideThe32BitRange) {
+// Every change of the purse: a 64-bit sum that keeps a purse inside the 32-bit range inside it,
+// never cuts one already beyond it, pays a spend only from what is there, and announces once.
+TEST_F(CookieTest, ThePurseChangesByOneRule) {
   struct Case {
     const char* what;
     std::string stored;  // "" = absent
-    std::function<void()> op;
+    std::function<bool()> op;
+    bool paid;
     std::string after;
     int events;
     int errors;
   };
+  Purse& purse = BoxPurse();
+  auto add = [&](std::int64_t n) {
+    return [&purse, n] {
+      purse.Add(n);
+      return true;
+    };
+  };
+  auto spend = [&](int n) { return [&purse, n] { return purse.Spend(n); }; };
   const Case cases[] = {
-      {"add, silent", "0", [] { Cookie::AddCoin(50, false); }, "50", 0, 0},
-      {"add, announced", "0", [] { Cookie::AddCoin(50, true); }, "50", 1, 0},
-      {"reduce below zero", "10", [] { Cookie::ReduceCoin(30); }, "-20", 0, 0},
-      {"absent purse", "", [] { Cookie::AddCoin(5, false); }, "5", 0, 0},
-      {"top clamps", "2147483600", [] { Cookie::AddCoin(100, false); }, "2147483647", 0, 0},
-      {"bottom clamps", "-2147483600", [] { Cookie::ReduceCoin(100); }, "-2147483648", 0, 0},
-      {"reduce by the minimum", "0", [] { Cookie::ReduceCoin(INT_MIN); }, "2147483647", 0, 0},
-      {"not a number counts from 0", "12abc", [] { Cookie::AddCoin(5, false); }, "5", 0, 1},
+      {"add", "0", add(50), true, "50", 1, 0},
+      {"absent purse", "", add(5), true, "5", 1, 0},
+      {"spend exactly the purse", "300", spend(300), true, "0", 1, 0},
+      {"spend more than the purse", "10", spend(30), false, "10", 0, 0},
+      {"spend nothing", "10", spend(0), true, "10", 0, 0},
+      {"a negative spend is refused", "0", spend(INT_MIN), false, "0", 0, 1},
+      {"top clamps", "2147483600", add(100), true, "2147483647", 1, 0},
+      {"bottom clamps", "-2147483600", add(-100), true, "-2147483648", 1, 0},
+      {"not a number counts from 0", "12abc", add(5), true, "5", 1, 1},
+      {"not a number pays nothing", "12abc", spend(5), false, "12abc", 0, 1},
       // A purse beyond the range changes from its own value, not from its clamp.
-      {"beyond 32 bits", "99999999999", [] { Cookie::AddCoin(-1, false); }, "99999999998", 0, 1},
-      {"beyond 32 bits, below", "-3000000000", [] { Cookie::AddCoin(1, false); }, "-2999999999", 0,
-       1},
-      {"spaces around", " 42 ", [] { Cookie::AddCoin(1, false); }, "43", 0, 0},
-      {"plus sign and newline", "+500\n", [] { Cookie::ReduceCoin(300); }, "200", 0, 0},
+      {"beyond 32 bits", "99999999999", add(-1), true, "99999999998", 1, 1},
+      {"beyond 32 bits, below", "-3000000000", add(1), true, "-2999999999", 1, 1},
+      {"beyond 32 bits, spent", "3000000000", spend(300), true, "2999999700", 1, 1},
+      {"spaces around", " 42 ", add(1), true, "43", 1, 0},
+      {"plus sign and newline", "+500\n", spend(300), true, "200", 1, 0},
   };
   for (const Case& c : cases) {
     engine::MainPreferences().DeleteAll();
     if (!c.stored.empty()) Cookie::SetString(CookieDefs::GameCoin, c.stored);
     coinEvents = 0;
     log.Clear();
-    c.op();
+    EXPECT_EQ(c.op(), c.paid) << c.what;
     EXPECT_EQ(Cookie::GetString(CookieDefs::GameCoin), c.after) << c.what;
     EXPECT_EQ(coinEvents, c.events) << c.what;
     EXPECT_EQ(ErrorLines(), c.errors) << c.what;
@@ -173,7 +188,7 @@ TEST_F(CookieTest, StoredNumbersFollowOneRule) {
 // An unreadable purse is not lost to the first coins added after it.
 TEST_F(CookieTest, AnUnreadablePurseIsKeptAsideBeforeCoinsAreAdded) {
   Cookie::SetString(CookieDefs::GameCoin, "5OO");
-  Cookie::AddCoin(20, false);
+  BoxPurse().Add(20);
   EXPECT_EQ(Cookie::GetString(CookieDefs::GameCoin), "20");
   EXPECT_EQ(Cookie::GetString("GameCoin.unreadable"), "5OO");
   EXPECT_EQ(ErrorLines(), 1);
@@ -181,11 +196,10 @@ TEST_F(CookieTest, AnUnreadablePurseIsKeptAsideBeforeCoinsAreAdded) {
 
 TEST_F(CookieTest, AnnouncedCoinsAreWrittenBeforeListenersHear) {
   int seen = -1;
-  EventManager::Inst().AddEvent(EventDefs::EventUpdateCoin, EventCallback<>(this, "read", [&] {
-                                  seen = Cookie::GetGameCoin();
-                                }));
+  EventManager::Inst().AddEvent(EventDefs::EventUpdateCoin,
+                                EventCallback<>(this, "read", [&] { seen = BoxPurse().Coins(); }));
   Cookie::SetString(CookieDefs::GameCoin, "10");
-  Cookie::AddCoin(5, true);
+  BoxPurse().Add(5);
   EXPECT_EQ(seen, 15);
 }
 

@@ -10,6 +10,7 @@
 #include "BridgeFixture.h"
 #include "engine/base/DataDir.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "platform/host/AnalyticsLog.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/DesktopHostUi.h"
@@ -138,18 +139,18 @@ TEST_F(Desktop, InterstitialAndSplashAreShownOnlyWhenAskedForAndCloseWithoutAnsw
 
 TEST_F(Desktop, CoinPurchaseConfirmedOrDeclined) {
   UseDesktop();
-  auto addCoins = [] { gb::Cookie::AddCoin(2000, true); };
+  auto addCoins = [] { gb::BoxPurse().Add(2000); };
   AdManager::Inst().OnPurchase(0, addCoins);
   EXPECT_EQ(player.offers, (std::vector<std::string>{"Coin_2000"}));
   player.yes();
   NextFrame();
-  EXPECT_EQ(gb::Cookie::GetGameCoin(), 2000);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 2000);
   EXPECT_FALSE(AdManager::Inst().IsPurchase());
 
   AdManager::Inst().OnPurchase(0, addCoins);
   player.no();
   NextFrame();
-  EXPECT_EQ(gb::Cookie::GetGameCoin(), 2000);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 2000);
   EXPECT_FALSE(AdManager::Inst().IsPurchase()) << "declining ends the purchase";
 }
 

@@ -40,12 +40,12 @@ TEST_F(PageHostTest, CallsGoOutByNameAndAnswersArriveOnTheNextFrame) {
   NextFrame();
   EXPECT_EQ(paid, 1);
 
-  gb::AdManager::Inst().OnPurchase(1, [] { gb::Cookie::AddCoin(4400, true); });
+  gb::AdManager::Inst().OnPurchase(1, [] { gb::BoxPurse().Add(4400); });
   ASSERT_EQ(sent.back(), (HostMessage{"purchase", {"Coin_4400"}}));
   ReceiveHostAnswer(R"(["PurchaseCallBack", "0", "Coin_4400"])");
   ReceiveHostAnswer(R"(["Callback", "2#0#0"])");
   NextFrame();
-  EXPECT_EQ(gb::Cookie::GetGameCoin(), 4400);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 4400);
   EXPECT_EQ(gb::Cookie::GetString(gb::CookieDefs::CookieBuy), "1");
 }
 
@@ -67,7 +67,7 @@ TEST_F(PageHostTest, AFailedAdvertPaysNothingAndOneAnsweredTwicePaysOnce) {
 TEST_F(PageHostTest, MalformedAnswersAreLoggedAndChangeNothing) {
   int paid = 0;
   gb::AdManager::Inst().ShowRewardAd(gb::AdGameType::Tetris, gb::AdType::Revive, [&] { ++paid; });
-  gb::AdManager::Inst().OnPurchase(0, [] { gb::Cookie::AddCoin(2000, true); });
+  gb::AdManager::Inst().OnPurchase(0, [] { gb::BoxPurse().Add(2000); });
   const char* bad[] = {
       "",                                            // not JSON
       "CallReward",                                  // not JSON either
@@ -87,7 +87,7 @@ TEST_F(PageHostTest, MalformedAnswersAreLoggedAndChangeNothing) {
     EXPECT_TRUE(log.ContainsError("")) << json;
   }
   EXPECT_EQ(paid, 0);
-  EXPECT_EQ(gb::Cookie::GetGameCoin(), 0);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 0);
   EXPECT_TRUE(gb::AdManager::Inst().IsRewardPending());
 }
 

@@ -6,6 +6,7 @@
 
 #include "BridgeFixture.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "platform/host/HostScript.h"
 
 namespace {
@@ -30,12 +31,12 @@ TEST_F(ScriptedHostTest, AnswersEachMethodInFileOrderOnTheNextFrame) {
   EXPECT_EQ(paid, 1);
 
   AdManager::Inst().ShowRewardAd(gb::AdGameType::Tetris, gb::AdType::Revive, [&] { ++paid; });
-  AdManager::Inst().OnPurchase(0, [] { gb::Cookie::AddCoin(2000, true); });
+  AdManager::Inst().OnPurchase(0, [] { gb::BoxPurse().Add(2000); });
   gb::SDKManager::Inst().Buy();
   NextFrame();
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(ui.tips, (std::vector<std::string>{"AdsFail"}));
-  EXPECT_EQ(gb::Cookie::GetGameCoin(), 2000);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 2000);
   EXPECT_EQ(gb::Cookie::GetString(gb::CookieDefs::CookieBuy), "1");
 
   // used up: later calls get no answer

@@ -9,9 +9,11 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/Purse.h"
 #include "shell/BackHome.h"
 #include "shell/GameScene.h"
 #include "shell/ShellPanel.h"
+#include "tests/support/PurseTable.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace gb::test {
@@ -162,6 +164,24 @@ TEST_F(GameSceneTest, KeysDoNotReachTheGameUnderASharedPanel) {
   Frames(0.1);
   Key("Left");
   EXPECT_EQ(scene.keys, 1);
+}
+
+// The sliding tiles and the jump game take and pay no coins of their own: whatever reaches them
+// (the shared panels, the shop) is their services' purse, the box's, by the same rule as the
+// other four games' tests show. A change is heard once by the open game.
+TEST_F(GameSceneTest, GamesWithoutCoinsOfTheirOwnReachThePurseThroughTheirServices) {
+  for (GameType game : {GameType::Klotski, GameType::Jump}) {
+    std::unique_ptr<GameServices> box = MakeBoxServices(game);
+    Purse& purse = box->CoinPurse();
+    EXPECT_EQ(&purse, &BoxPurse());
+    RunPurseTable(GameTypeName(game).data(), 300, 25,
+                  {[](const std::string& text) { Cookie::SetString(CookieDefs::GameCoin, text); },
+                   [&] { return purse.Spend(300); }, [&] { purse.Add(25); },
+                   [] { return Cookie::GetString(CookieDefs::GameCoin); }});
+  }
+  ProbeScene& scene = OpenProbe(GameType::Klotski);
+  scene.Services().CoinPurse().Add(1);
+  EXPECT_EQ(scene.coinEvents, 1);
 }
 
 }  // namespace

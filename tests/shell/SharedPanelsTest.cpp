@@ -8,6 +8,7 @@
 #include "engine/scene/RoundedRect.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundDefs.h"
 #include "shell/AlertMiniWidgetCtrl.h"
@@ -89,7 +90,7 @@ TEST_F(Panels, ClaimedCoinsReachThePurseAndFlyIntoTheShownBalance) {
   EXPECT_TRUE(panel->GetNode().Find("Content/BestBadge")->IsActiveSelf()) << "12345 beats 9000";
 
   panel->OnReceiveClick();
-  EXPECT_EQ(Cookie::GetGameCoin(), 512);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 512);
   EXPECT_EQ(panel->ShownCoin(), 500) << "the balance grows as the coins land";
   EXPECT_TRUE(panel->GetNode().Find("Content/Restart")->IsActiveSelf());
   Run(1.0);
@@ -97,7 +98,7 @@ TEST_F(Panels, ClaimedCoinsReachThePurseAndFlyIntoTheShownBalance) {
 
   panel->OnReceiveAgainClick();
   Run(6.0);  // the advert pays on a later frame; 400 coins land 0.01 s apart
-  EXPECT_EQ(Cookie::GetGameCoin(), 912);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 912);
   EXPECT_EQ(panel->ShownCoin(), 912);
   EXPECT_FALSE(panel->GetNode().Find("Content/ReceiveAgain")->IsActiveSelf());
   EXPECT_EQ(Host().CallsOf("showRewardAds"),
@@ -229,7 +230,7 @@ TEST_F(Panels, AGrantedPurchaseAddsItsCoinsAndShowsThem) {
   shop->OnBuyClick(1);
   EXPECT_EQ(Host().CallsOf("purchase"), (std::vector<std::vector<std::string>>{{"Coin_4400"}}));
   Run(0.1);
-  EXPECT_EQ(Cookie::GetGameCoin(), 4400);
+  EXPECT_EQ(gb::BoxPurse().Coins(), 4400);
   auto* got = dynamic_cast<gb::GetCoinPanel*>(gb::ShellPanel::Top());
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(TextAt(&got->GetNode(), "Content/CoinText"), "x4400");

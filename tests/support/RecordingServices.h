@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/Purse.h"
 #include "shell/GameServices.h"
 
 namespace gb::test {
@@ -31,6 +32,8 @@ class RecordingServices final : public GameServices {
   RecordingServices(GameType game, ServicesRecord& record) : game_(game), r_(record) {}
 
   GameType Game() const override { return game_; }
+  // The key store's purse: a screen test reads what was paid where a player's purse is.
+  Purse& CoinPurse() override { return BoxPurse(); }
   void ShowRewardAd(AdType type, std::function<void()> onReward) override;
   void ShowInsert() override { r_.calls.push_back("insert"); }
   void ShowRank() override { r_.calls.push_back("rank"); }

@@ -13,7 +13,6 @@ struct BlockEventDefs {
   static constexpr std::string_view EventCheckGameOver = "EventCheckGameOver";  // none
   static constexpr std::string_view EventClearUpEffect = "EventClearUpEffect";  // int num
   static constexpr std::string_view EventGameOver = "EventGameOver";            // none
-  static constexpr std::string_view EventGoldCoin = "EventGoldCoin";            // none
   static constexpr std::string_view EventPlaceShape = "EventPlaceShape";        // PlaceShapeData
   static constexpr std::string_view EventPlaceShapeAfter = "EventPlaceShapeAfter";  // ditto
   static constexpr std::string_view EventPropTimes = "EventPropTimes";  // PropType, GetRewardType

@@ -13,7 +13,6 @@ inline constexpr std::string_view CookieGuide = "CookieGuide";  // integer store
 inline constexpr std::string_view CookieScore = "CookieScore";
 inline constexpr std::string_view CookieHighestScore = "CookieHighestScore";
 inline constexpr std::string_view CookieRevive = "CookieRevive";
-inline constexpr std::string_view GameCoin = "GameCoin";
 }  // namespace keys
 
 // The block puzzle's stored values: the key store and "Tetris.gd".

@@ -43,18 +43,15 @@ int GameOverFlow::SettlementCoins(int score) {
 }
 
 int GameOverFlow::Coins() const {
-  return store_.GetStringAsInt(keys::GameCoin);
+  return store_.CoinPurse().Coins();
 }
 
 void GameOverFlow::AddCoins(int n) {
-  store_.SetString(keys::GameCoin, std::to_string(Coins() + n));
+  store_.CoinPurse().Add(n);
 }
 
 bool GameOverFlow::TrySpendCoins(int price) {
-  int coins = Coins();
-  if (coins < price) return false;
-  store_.SetString(keys::GameCoin, std::to_string(coins - price));
-  return true;
+  return store_.CoinPurse().Spend(price);
 }
 
 }  // namespace gb::block

@@ -1,6 +1,7 @@
 #include "games/block/screen/BlockServices.h"
 
 #include "engine/base/Log.h"
+#include "persistence/Purse.h"
 #include "shell/GameScene.h"
 
 namespace gb::block {
@@ -10,6 +11,7 @@ namespace {
 class NoServices final : public GameServices {
  public:
   GameType Game() const override { return GameType::Tetris; }
+  Purse& CoinPurse() override { return BoxPurse(); }
   void ShowRewardAd(AdType, std::function<void()>) override {}
   void ShowInsert() override {}
   void ShowRank() override {}

@@ -4,12 +4,15 @@
 #include "core/LogDebug.h"
 #include "games/block/rules/BlockDefs.h"
 #include "games/block/rules/BlockEventDefs.h"
+#include "games/block/rules/GameOverFlow.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/manager/UIEvents.h"
 
@@ -42,7 +45,7 @@ void BombWindowCtrl::Enable(const std::any& arg) {
   if (Cookie::HasKey(CookieDefs::CookieBuy)) {
     if (BtnFree != nullptr) BtnFree->GetNode().SetActive(false);
     if (BtnGoldCoin != nullptr) BtnGoldCoin->GetNode().SetActive(true);
-    const bool short_ = Cookie::GetGameCoin() < block::kBombCoinPrice;
+    const bool short_ = block::ServicesOf(GetNode()).CoinPurse().Coins() < block::kBombCoinPrice;
     if (ImgCoin != nullptr) ImgCoin->SetGrey(short_);
   }
   block::SetText(TxtFree, block::Text(StringKey::Free));
@@ -74,14 +77,12 @@ void BombWindowCtrl::UseBomb(int shapeId, int opening) {
 }
 
 void BombWindowCtrl::OnClickGoldCoin() {
-  const int coins = Cookie::GetGameCoin();
-  LogDebug::Log("OnClickGoldCoin " + std::to_string(coins));
-  if (coins < block::kBombCoinPrice) {
-    block::ServicesOf(GetNode()).ShowTipKey(StringKey::GoldCoinNoEnough);
+  GameServices& services = block::ServicesOf(GetNode());
+  block::CookieBlockStore store(services.CoinPurse());
+  if (!block::GameOverFlow(store).TrySpendCoins(block::kBombCoinPrice)) {
+    services.ShowTipKey(StringKey::GoldCoinNoEnough);
     return;
   }
-  Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kBombCoinPrice));
-  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   UseBomb(shapeId_, opening_);
 }
 

@@ -7,7 +7,7 @@ namespace gb::block {
 
 class CookieBlockStore final : public KeyGameStore<TetrisGameData> {
  public:
-  CookieBlockStore() : KeyGameStore(GameType::Tetris) {}
+  explicit CookieBlockStore(Purse& purse = BoxPurse()) : KeyGameStore(GameType::Tetris, purse) {}
 };
 
 }  // namespace gb::block

@@ -21,6 +21,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/Purse.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringDefs.h"
 #include "ui/localisation/StringKey.h"
@@ -103,8 +104,6 @@ void GamePageCtrl::Enable() {
                    &GamePageCtrl::OnEventPropTimes);
     listeners_.Add(std::string(BlockEventDefs::EventGameOver), this,
                    &GamePageCtrl::OnEventGameOver);
-    listeners_.Add(std::string(BlockEventDefs::EventGoldCoin), this,
-                   &GamePageCtrl::OnEventGoldCoin);
     listeners_.Add(std::string(EventDefs::EventBuySuccess), this, &GamePageCtrl::OnEventBuySuccess);
     listeners_.Add(std::string(EventDefs::EventUpdateLanguage), this, &GamePageCtrl::UpdateTxt);
     listeners_.Add(std::string(EventDefs::EventUpdateCoin), this, &GamePageCtrl::OnEventGoldCoin);
@@ -365,7 +364,7 @@ void GamePageCtrl::OnShowShop() {
 }
 
 void GamePageCtrl::OnEventGoldCoin() {
-  block::SetText(TxtGoldCoin, std::to_string(Cookie::GetGameCoin()));
+  block::SetText(TxtGoldCoin, std::to_string(block::ServicesOf(GetNode()).CoinPurse().Coins()));
 }
 
 void GamePageCtrl::OnEventBuySuccess() {

@@ -12,10 +12,12 @@
 #include "engine/time/Scheduler.h"
 #include "games/block/rules/BlockEventDefs.h"
 #include "games/block/rules/BlockLevels.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GamePageCtrl.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 
 namespace gb::block {
 namespace {
@@ -49,7 +51,7 @@ void LevelAward::Reset() {
   for (const Award& a : waiting_) Store(a.coins);
   waiting_.clear();
   if (unpaid && page_.TxtGoldCoin != nullptr) {
-    SetText(page_.TxtGoldCoin, std::to_string(Cookie::GetGameCoin()));
+    SetText(page_.TxtGoldCoin, std::to_string(Purse().Coins()));
   }
   running_ = false;
   ResetLook();
@@ -108,11 +110,13 @@ void LevelAward::Opened() {
   engine::MainScheduler().After(1.1 + 0.2, this, [this] { PayCoins(); });
 }
 
+gb::Purse& LevelAward::Purse() const {
+  return ServicesOf(page_.GetNode()).CoinPurse();
+}
+
 void LevelAward::Store(int coins) {
   // Added to the purse as stored: coins of an earlier award may still be flying to the counter.
-  const long long purse = static_cast<long long>(Cookie::GetGameCoin()) + coins;
-  Cookie::SetString(CookieDefs::GameCoin,
-                    std::to_string(std::min<long long>(purse, std::numeric_limits<int>::max())));
+  Purse().Add(coins);
 }
 
 void LevelAward::PayCoins() {
@@ -139,8 +143,7 @@ void LevelAward::FlyCoin(int k) {
                                 // One more on the counter, never past the purse itself.
                                 if (engine::Label* label = page_.TxtGoldCoin) {
                                   const int shown = ParseInt(label->Text()) + 1;
-                                  SetText(label,
-                                          std::to_string(std::min(shown, Cookie::GetGameCoin())));
+                                  SetText(label, std::to_string(std::min(shown, Purse().Coins())));
                                 }
                                 pool_.Give(coin);
                               }),

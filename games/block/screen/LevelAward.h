@@ -8,7 +8,8 @@
 
 namespace gb {
 class GamePageCtrl;
-}
+class Purse;
+}  // namespace gb
 
 namespace gb::block {
 
@@ -35,6 +36,7 @@ class LevelAward {
     int coins = 0;
   };
 
+  gb::Purse& Purse() const;
   void Start(const Award& award);
   void Opened();
   void PayCoins();

@@ -3,9 +3,11 @@
 #include "core/EventDefs.h"
 #include "games/block/rules/BlockDefs.h"
 #include "games/block/rules/BlockEventDefs.h"
+#include "games/block/rules/GameOverFlow.h"
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
+#include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/GameItemCtrl.h"
 #include "games/block/screen/PropUseWindowCtrl.h"
 #include "games/block/screen/RescueWindowCtrl.h"
@@ -13,6 +15,7 @@
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/manager/UIEvents.h"
 
@@ -153,7 +156,7 @@ void PropWindowCtrl::Disable() {
 
 void PropWindowCtrl::OnEventUpdateCoin() {
   if (TxtPrice == nullptr) return;
-  const bool short_ = Cookie::GetGameCoin() < block::kPropCoinPrice;
+  const bool short_ = block::ServicesOf(GetNode()).CoinPurse().Coins() < block::kPropCoinPrice;
   TxtPrice->SetColor(short_ ? engine::Color{255, 60, 60, 255} : engine::Color{190, 94, 0, 255});
 }
 
@@ -177,13 +180,12 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
 }
 
 void PropWindowCtrl::OnClickGoldCoin() {
-  const int coins = Cookie::GetGameCoin();
-  if (coins < block::kPropCoinPrice) {
-    block::ServicesOf(GetNode()).ShowTipKey(StringKey::GoldCoinNoEnough);
+  GameServices& services = block::ServicesOf(GetNode());
+  block::CookieBlockStore store(services.CoinPurse());
+  if (!block::GameOverFlow(store).TrySpendCoins(block::kPropCoinPrice)) {
+    services.ShowTipKey(StringKey::GoldCoinNoEnough);
     return;
   }
-  Cookie::SetString(CookieDefs::GameCoin, std::to_string(coins - block::kPropCoinPrice));
-  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
   Grant(data, GetRewardType::Coin, opening_);
 }
 

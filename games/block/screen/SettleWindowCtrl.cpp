@@ -12,6 +12,7 @@
 #include "games/block/screen/WindowMotion.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/manager/UIEvents.h"
@@ -64,7 +65,7 @@ const ComponentPathTable* SettleWindowCtrl::ComponentPaths() const {
 void SettleWindowCtrl::Enable() {
   ++opening_;
   coins_.SetLayer(&GetNode());
-  block::CookieBlockStore store;
+  block::CookieBlockStore store(block::ServicesOf(GetNode()).CoinPurse());
   result_ = block::GameOverFlow(store).Settle();
   block::ServicesOf(GetNode()).ShowInsert();
   SetActive(GoRecord1, false);
@@ -82,7 +83,7 @@ void SettleWindowCtrl::Enable() {
     engine::RunTween(*GoRecord1, engine::ScaleTo(*GoRecord1, 1.0f, 0.5));
   }
   block::SetText(TxtBest, block::Text(StringKey::BEST) + std::to_string(result_.best));
-  shownCoins_ = Cookie::GetGameCoin();
+  shownCoins_ = block::ServicesOf(GetNode()).CoinPurse().Coins();
   block::SetText(TxtGoldCoin, std::to_string(shownCoins_));
   block::SetText(TxtReceiveCoins, std::to_string(result_.coins));
   block::SetText(TxtReceive, block::Text(StringKey::ClickReceive));
@@ -125,14 +126,15 @@ void SettleWindowCtrl::Disable() {
   }
   listeners_.Clear();
   engine::MainScheduler().CancelOwner(this);
+  inFlight_ = 0;
   SoundManager::Inst().StopSound("firework");
 }
 
 void SettleWindowCtrl::AddCoins(int n, engine::Vec2 from) {
   SoundManager::Inst().PlaySound("Tetris", "get_gold");
   // Stored at once: the flight only shows them arriving.
-  Cookie::AddCoin(n, false);
-  EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
+  inFlight_ += n;
+  block::ServicesOf(GetNode()).CoinPurse().Add(n);
   if (ImgGoldCoin == nullptr) return;
   const engine::Vec2 to = GetNode().DesignToLocal(ImgGoldCoin->LocalToDesign({0, 0}));
   for (int k = 0; k < n; ++k) {
@@ -142,6 +144,7 @@ void SettleWindowCtrl::AddCoins(int n, engine::Vec2 from) {
       engine::RunTween(*coin, engine::tw::Sequence({
                                   engine::MoveTo(*coin, to, kCoinFlightSeconds),
                                   engine::tw::Call([this, coin] {
+                                    if (inFlight_ > 0) --inFlight_;
                                     block::SetText(TxtGoldCoin, std::to_string(++shownCoins_));
                                     coins_.Give(coin);
                                   }),
@@ -201,7 +204,8 @@ void SettleWindowCtrl::OnClickRank() {
 }
 
 void SettleWindowCtrl::OnEventUpdateCoin() {
-  shownCoins_ = Cookie::GetGameCoin();
+  // Coins still flying are counted as they land.
+  shownCoins_ = block::ServicesOf(GetNode()).CoinPurse().Coins() - inFlight_;
   block::SetText(TxtGoldCoin, std::to_string(shownCoins_));
 }
 

@@ -65,6 +65,7 @@ class SettleWindowCtrl : public UIWindow {
   block::SettleResult result_;
   block::CoinPool coins_;
   int shownCoins_ = 0;
+  int inFlight_ = 0;  // coins stored but not yet landed on the counter
   int opening_ = 0;
   int bonusOpening_ = -1;
   BusListeners listeners_;

@@ -45,10 +45,6 @@ GameHooks BlockHooks() {
     auto* ctrl = page != nullptr ? page->Get<GamePageCtrl>() : nullptr;
     return ctrl != nullptr ? ctrl->ShownScore() : 0;
   };
-  hooks.addCoin = [](int n) {
-    Cookie::AddCoin(n, false);
-    EventManager::Inst().DispatchEvent(BlockEventDefs::EventGoldCoin);
-  };
   return hooks;
 }
 

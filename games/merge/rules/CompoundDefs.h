@@ -32,7 +32,6 @@ struct CompoundDefs {
   static constexpr int StateSwiped = 4;
 
   static constexpr std::string_view HighestScoreKey = "CompoundHighestScore";
-  static constexpr std::string_view CoinKey = "GameCoin";
   static constexpr std::string_view LastGameKey = "lastGame";
   static constexpr std::string_view LastGameCode = "3";
 

@@ -329,8 +329,11 @@ bool CompoundManager::BuyRevocationWithCoins() {
     engine::LogError("Compound: nothing to undo; no coins taken");
     return false;
   }
+  if (!store_.CoinPurse().Spend(CompoundDefs::RevocationPrice)) {
+    view_.ShowTip(CompoundDefs::TipGoldCoinNoEnough);
+    return false;
+  }
   view_.PlayButtonSound();
-  ReduceCoin(CompoundDefs::RevocationPrice);
   OnRevocation(GetRewardType::Coin);
   return true;
 }
@@ -338,25 +341,11 @@ bool CompoundManager::BuyRevocationWithCoins() {
 // ---- coins and labels ----
 
 int CompoundManager::Coins() const {
-  return store_.GetStringAsInt(CompoundDefs::CoinKey);
+  return store_.CoinPurse().Coins();
 }
 
 int CompoundManager::BestScore() const {
   return store_.GetStringAsInt(CompoundDefs::HighestScoreKey);
-}
-
-void CompoundManager::SetCoins(std::int64_t coins) {
-  const int value = ClampToInt(coins);
-  store_.SetString(CompoundDefs::CoinKey, std::to_string(value));
-  view_.CoinsChanged(value);
-}
-
-void CompoundManager::AddCoin(int Coin) {
-  SetCoins(std::int64_t{Coins()} + Coin);
-}
-
-void CompoundManager::ReduceCoin(int Coin) {
-  SetCoins(std::int64_t{Coins()} - Coin);
 }
 
 void CompoundManager::OnUpdateCoin() {

@@ -66,8 +66,6 @@ class CompoundManager {
   void ShowPropPanel();
   void ShowCry();
 
-  void AddCoin(int Coin);
-  void ReduceCoin(int Coin);
   // Bus events while the screen is open.
   void OnUpdateCoin();      // "EventUpdateCoin"
   void OnUpdateLanguage();  // "EventUpdateLanguage"
@@ -95,7 +93,6 @@ class CompoundManager {
   void OnTileGreyed(TileId id, std::size_t tileCount);
   void ShowFail();
   void ShowAllTiles();
-  void SetCoins(std::int64_t coins);
   void CancelMoveInput();
   void CancelGreySequence();
   void CancelAll();

@@ -121,13 +121,12 @@ void CompoundScene::OnShopClick() {
   Services().ShowShop();
 }
 
-// The box's failure and settings panels restart the game, read its score and pay coins through
-// these while the screen is open.
+// The box's failure and settings panels restart the game and read its score through these while
+// the screen is open.
 GameHooks CompoundScene::Hooks() {
   GameHooks hooks;
   hooks.restart = [this] { manager_->RestartGame(); };
   hooks.currentScore = [this] { return manager_->GetCurScore(); };
-  hooks.addCoin = [this](int coins) { manager_->AddCoin(coins); };
   return hooks;
 }
 

@@ -45,7 +45,6 @@ struct NumberDefs {
 
   static constexpr std::string_view HighestScoreKey = "NumberHightestScore";
   static constexpr std::string_view GuideKey = "NumberGuide";
-  static constexpr std::string_view CoinKey = "GameCoin";
   static constexpr std::string_view GuideGameName = "NumberGame";
 
   // Sounds of the "Number" group.

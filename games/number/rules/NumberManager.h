@@ -63,8 +63,6 @@ class NumberManager {
   void GetFreeCoinReward();  // the advert claim paid: 30 for 1
   void CloseGiftPanel();     // closing pays the plain claim
   void AddCandiesCount(int Count);
-  void AddCoin(int Num);  // the purse, as the failure panel pays it
-  void ReduceCoin(int Num);
 
   void RestartGame();
   void SaveData();
@@ -120,7 +118,6 @@ class NumberManager {
   void ShowDisplays();
   void checkGuide();
   bool GuideAllowsShot(int col);
-  void SetPurse(std::int64_t coins, bool announce);
 
   NumberView& view_;
   NumberStore& store_;

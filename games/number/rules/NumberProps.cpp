@@ -68,8 +68,12 @@ bool NumberManager::BuyProp(NumberPropType type) {
     view_.ShowTip(NumberDefs::TipTimesUseUp);
     return false;
   }
+  if (!store_.CoinPurse().Spend(NumberDefs::PropPrice)) {
+    view_.ShowTip(NumberDefs::TipGoldCoinNoEnough);
+    return false;
+  }
   view_.PlayButtonSound();
-  ReduceCoin(NumberDefs::PropPrice);
+  SaveData();
   view_.BuryPoint(std::string(GameTypeName(GameType::NumberGame)) + "_Coin_" +
                   std::string(PropName(type)));
   UseProp(type, GetRewardType::Coin);
@@ -189,7 +193,7 @@ void NumberManager::CloseGiftPanel() {
 
 void NumberManager::AddCandiesCount(int Count) {
   CoinCount_ = 0;
-  SetPurse(std::int64_t{Coins()} + Count, true);
+  store_.CoinPurse().Add(Count);
   view_.GiftCountShown(CoinCount_);
   SaveData();
 }
@@ -207,27 +211,11 @@ void NumberManager::showGetReward(int n) {
 // ---- the purse ----
 
 int NumberManager::Coins() const {
-  return store_.GetStringAsInt(NumberDefs::CoinKey);
-}
-
-void NumberManager::SetPurse(std::int64_t coins, bool announce) {
-  const int value =
-      static_cast<int>(std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max()));
-  store_.SetString(NumberDefs::CoinKey, std::to_string(value));
-  view_.PurseChanged(value, announce);
-}
-
-void NumberManager::AddCoin(int Num) {
-  SetPurse(std::int64_t{Coins()} + Num, false);
-}
-
-void NumberManager::ReduceCoin(int Num) {
-  SetPurse(std::int64_t{Coins()} - Num, true);
-  SaveData();
+  return store_.CoinPurse().Coins();
 }
 
 void NumberManager::OnUpdateCoin() {
-  view_.PurseChanged(Coins(), false);
+  view_.PurseChanged(Coins());
 }
 
 }  // namespace gb

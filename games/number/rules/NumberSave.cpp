@@ -29,7 +29,7 @@ void NumberManager::ShowDisplays() {
   view_.ScoreShown(CurScore_, BestScore());
   view_.GiftCountShown(CoinCount_);
   view_.PropCountsShown(FreshCount_, HammerCount_);
-  view_.PurseChanged(Coins(), false);
+  view_.PurseChanged(Coins());
 }
 
 int NumberManager::BestScore() const {

@@ -46,8 +46,8 @@ class NumberView {
   virtual void ShowGiftPanel() = 0;
   // n candies fly from the centre to the purse.
   virtual void CandyBurst(int n) = 0;
-  // The purse display; `announce` raises "EventUpdateCoin" for every other coin display.
-  virtual void PurseChanged(int coins, bool announce) = 0;
+  // The purse display.
+  virtual void PurseChanged(int coins) = 0;
 
   // Praise for a cascade: effect e (0..4) with its sounds.
   virtual void ShowCombo(int e) = 0;

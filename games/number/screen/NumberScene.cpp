@@ -148,13 +148,12 @@ void NumberScene::OnShopClick() {
   Services().ShowShop();
 }
 
-// The box's failure and settings panels restart the game, read its score and pay coins through
-// these while the screen is open.
+// The box's failure and settings panels restart the game and read its score through these while
+// the screen is open.
 GameHooks NumberScene::Hooks() {
   GameHooks hooks;
   hooks.restart = [this] { manager_->RestartGame(); };
   hooks.currentScore = [this] { return manager_->CurScore(); };
-  hooks.addCoin = [this](int coins) { manager_->AddCoin(coins); };
   hooks.newBest = [this] { return manager_->IsGetHighScore(); };
   return hooks;
 }

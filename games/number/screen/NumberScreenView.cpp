@@ -105,9 +105,8 @@ void NumberScreenView::CandyBurst(int n) {
   effects_.CandyBurst(n, DesignOf(hud_.PurseIcon()));
 }
 
-void NumberScreenView::PurseChanged(int coins, bool announce) {
+void NumberScreenView::PurseChanged(int coins) {
   hud_.SetPurse(coins);
-  if (announce) EventManager::Inst().DispatchEvent(EventDefs::EventUpdateCoin);
 }
 
 void NumberScreenView::ShowCombo(int e) {

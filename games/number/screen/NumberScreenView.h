@@ -45,7 +45,7 @@ class NumberScreenView final : public NumberView {
   void GiftEffect() override;
   void ShowGiftPanel() override;
   void CandyBurst(int n) override;
-  void PurseChanged(int coins, bool announce) override;
+  void PurseChanged(int coins) override;
   void ShowCombo(int e) override;
   void RemovePraise() override { effects_.RemovePraise(); }
   void PropCountsShown(int freshCount, int hammerCount) override {

@@ -68,7 +68,6 @@ struct StarDefs {
 
   // Stored keys.
   static constexpr std::string_view HighestScoreKey = "PopStarHightestScore";
-  static constexpr std::string_view CoinKey = "GameCoin";
   static constexpr std::string_view LastGameKey = "lastGame";
   static constexpr std::string_view LastGameCode = "2";
   // The colour-blind symbols switch, "1" on; absent or anything else is off.

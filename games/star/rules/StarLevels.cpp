@@ -261,17 +261,7 @@ void StarManager::ShowCry() {
 // ---- purse and displays ----
 
 int StarManager::GetCoinNum() const {
-  return store_.GetStringAsInt(StarDefs::CoinKey);
-}
-
-void StarManager::AddCoin(int CoinNum) {
-  store_.SetStringInt(StarDefs::CoinKey, static_cast<long long>(GetCoinNum()) + CoinNum);
-  view_.CoinsChanged(GetCoinNum());
-}
-
-void StarManager::ReduceCoin(int CoinNum) {
-  store_.SetStringInt(StarDefs::CoinKey, static_cast<long long>(GetCoinNum()) - CoinNum);
-  view_.CoinsChanged(GetCoinNum());
+  return store_.CoinPurse().Coins();
 }
 
 void StarManager::UpdateCoin() {

@@ -69,8 +69,6 @@ class StarManager {
 
   // ---- purse and displays ----
   int GetCoinNum() const;
-  void AddCoin(int CoinNum);
-  void ReduceCoin(int CoinNum);
   void UpdateCoin();  // "EventUpdateCoin"
   void UpdateView();  // also on "EventUpdateLanguage"
 

@@ -57,11 +57,10 @@ void StarManager::UseProp(StarPropType type, GetRewardType payment) {
 
 bool StarManager::BuyProp(StarPropType type) {
   if (IsArmed(type)) return false;
-  if (GetCoinNum() < StarDefs::PropPrice) {
+  if (!store_.CoinPurse().Spend(StarDefs::PropPrice)) {
     view_.ShowTip(StarDefs::TipCoinShort);
     return false;
   }
-  ReduceCoin(StarDefs::PropPrice);
   UseProp(type, GetRewardType::Coin);
   return true;
 }
@@ -165,7 +164,7 @@ bool StarManager::DisarmProp() {
   view_.ColorTipShown(false);
   if (Paid(armedPayment_)) {
     ++(type == StarPropType::HammerProp ? HammerCount_ : MagicCount_);
-    if (armedPayment_ == GetRewardType::Coin) AddCoin(StarDefs::PropPrice);
+    if (armedPayment_ == GetRewardType::Coin) store_.CoinPurse().Add(StarDefs::PropPrice);
   }
   armedPayment_ = GetRewardType::Free;
   UpdatePropView();  // saves

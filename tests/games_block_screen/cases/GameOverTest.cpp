@@ -4,6 +4,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/Purse.h"
 
 namespace gb::block::test {
 namespace {
@@ -66,9 +67,9 @@ TEST_F(GameOverTest, SkippingEverythingEndsInTheSettlementWhichPaysTheScoresCoin
   EXPECT_TRUE(settle->GoRecord1->IsActiveSelf());
   EXPECT_EQ(settle->TxtReceiveCoins->Text(), "2");
 
-  const int before = Cookie::GetGameCoin();
+  const int before = BoxPurse().Coins();
   TapNode(&settle->BtnReceive->GetNode());
-  EXPECT_EQ(Cookie::GetGameCoin(), before + 2) << "stored before the coins fly";
+  EXPECT_EQ(BoxPurse().Coins(), before + 2) << "stored before the coins fly";
   EXPECT_TRUE(settle->BtnRestart->GetNode().IsActiveSelf());
   Step(0.5);
   EXPECT_EQ(settle->TxtGoldCoin->Text(), std::to_string(before + 2));
@@ -102,7 +103,7 @@ TEST_F(GameOverTest, AHammerBoughtWithCoinsInTheRescueMakesRoomAndPlayGoesOn) {
   ASSERT_NE(prop, nullptr);
   EXPECT_FALSE(prop->Data().IsGame);
   TapNode(&prop->BtnGoldCoin->GetNode());
-  EXPECT_EQ(Cookie::GetGameCoin(), 0);
+  EXPECT_EQ(BoxPurse().Coins(), 0);
   EXPECT_EQ(Page()->Counts().RemoveTimes, 2);
   EXPECT_EQ(calls.points, std::vector<std::string>{"Tetris_Coin_Hammer"});
   ASSERT_TRUE(IsOpen("PropUseWindow"));
@@ -164,7 +165,7 @@ TEST_F(GameOverTest, AMarkedShapeOffersTheBombWhichMakesItASingleSquare) {
   ASSERT_NE(bomb, nullptr);
   EXPECT_EQ(bomb->ShapeId(), marked);
   TapNode(&bomb->BtnGoldCoin->GetNode());
-  EXPECT_EQ(Cookie::GetGameCoin(), 0);
+  EXPECT_EQ(BoxPurse().Coins(), 0);
   EXPECT_FALSE(IsOpen("BombWindow"));
   Step(0.05);
   ASSERT_NE(Shape(marked), nullptr);

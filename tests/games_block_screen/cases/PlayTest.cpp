@@ -8,6 +8,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/Purse.h"
 
 namespace gb::block::test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(PlayTest, TwoLinesScoreTheBonusShowThePointsAndRewardTheNewLevel) {
   saved.CurLevel = 1;
   Enter(true, &saved);
   ASSERT_EQ(Page()->ShownScore(), 95);
-  const int coins = Cookie::GetGameCoin();
+  const int coins = BoxPurse().Coins();
   DragShape(Waiting().at(0), {0, 0}, 0.05);
   EXPECT_EQ(Page()->ShownScore(), 95 + 1 + 30);
   engine::Node* points = GamePageCtrl::promptCtrl->goScore.Get();
@@ -41,7 +42,7 @@ TEST_F(PlayTest, TwoLinesScoreTheBonusShowThePointsAndRewardTheNewLevel) {
   Step(0.5);  // the wave is over and the blocks burst
   EXPECT_EQ(Board().Grid().OccupiedCount(), 0);
   Step(1.6);
-  EXPECT_EQ(Cookie::GetGameCoin(), coins + 2) << "level 2 pays two coins, stored at once";
+  EXPECT_EQ(BoxPurse().Coins(), coins + 2) << "level 2 pays two coins, stored at once";
   Step(1.5);
   EXPECT_EQ(Page()->TxtGoldCoin->Text(), std::to_string(coins + 2));
   engine::Node* banner = GamePageCtrl::promptCtrl->goLevel.Get();
@@ -69,14 +70,14 @@ TEST_F(PlayTest, EveryLevelAwardIsPaidEvenWhenTheyComeCloseTogether) {
   Step(3.0);
   Announced().clear();
   EventManager::Inst().AddEvent(BlockEventDefs::EventUpdateLevel, &OnLevelAnnounced);
-  const int coins = Cookie::GetGameCoin();
+  const int coins = BoxPurse().Coins();
   Page()->ShowLevelAward(2, 210);
   Step(1.2);
   Page()->ShowLevelAward(3, 350);
   Step(1.0);
-  EXPECT_EQ(Cookie::GetGameCoin(), coins + 2);
+  EXPECT_EQ(BoxPurse().Coins(), coins + 2);
   Step(4.0);
-  EXPECT_EQ(Cookie::GetGameCoin(), coins + 4);
+  EXPECT_EQ(BoxPurse().Coins(), coins + 4);
   EXPECT_EQ(Announced(), (std::vector<int>{2, 3}));
   EXPECT_EQ(Page()->TxtGoldCoin->Text(), std::to_string(coins + 4));
 
@@ -84,7 +85,7 @@ TEST_F(PlayTest, EveryLevelAwardIsPaidEvenWhenTheyComeCloseTogether) {
   Step(0.6);
   EventManager::Inst().DispatchEvent(EventDefs::EventRestartGame);
   Step(3.0);
-  EXPECT_EQ(Cookie::GetGameCoin(), coins + 6);
+  EXPECT_EQ(BoxPurse().Coins(), coins + 6);
   EventManager::Inst().RemoveEvent(BlockEventDefs::EventUpdateLevel, &OnLevelAnnounced);
 }
 
@@ -167,7 +168,7 @@ TEST_F(PlayTest, PropButtonsRefuseWithTheReason) {
   auto* prop = OpenWindow("PropWindow")->Get<PropWindowCtrl>();
   TapNode(&prop->BtnGoldCoin->GetNode());
   EXPECT_EQ(calls.tips.back(), "GoldCoinNoEnough");
-  EXPECT_EQ(Cookie::GetGameCoin(), 299);
+  EXPECT_EQ(BoxPurse().Coins(), 299);
   EXPECT_TRUE(IsOpen("PropWindow"));
   // An advert pays instead: one grant, however the reward arrives.
   TapNode(&prop->BtnFree->GetNode());
