@@ -10,6 +10,7 @@
 #include "BridgeFixture.h"
 #include "engine/web/HostObject.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "games/block/screen/ShapeItemCtrl.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
+#include "persistence/Purse.h"
 
 namespace gb::block::test {
 namespace {
@@ -88,13 +89,13 @@ TEST_F(KeyboardTest, ADropOnTakenCellsStaysHeldAndTheHammerIsUsedFromTheKeys) {
   Keys({"Return"});
   Step(1.0);
   EXPECT_FALSE(IsOpen("PropWindow"));
-  EXPECT_EQ(Cookie::GetGameCoin(), 1000);
+  EXPECT_EQ(BoxPurse().Coins(), 1000);
   EXPECT_EQ(GameItemCtrl::GameCtrl->MapCtrl->ArmedProp(), PropType::None);
   // The coin use is chosen on purpose: down from the close to the advert, left to the coins.
   Keys({"H", "Down", "Left", "Return"});
   Step(1.0);
   EXPECT_FALSE(IsOpen("PropWindow"));
-  EXPECT_LT(Cookie::GetGameCoin(), 1000);
+  EXPECT_LT(BoxPurse().Coins(), 1000);
   // The hammer then waits for a cell the arrows choose.
   ASSERT_EQ(GameItemCtrl::GameCtrl->MapCtrl->ArmedProp(), PropType::Remove);
   Keys({"Left", "Left", "Return"});
