@@ -1,4 +1,4 @@
-// gamebox: flags, engine set-up, scene registration, run loop.
+// gamebox: flags, engine set-up, the screens of the registered games, run loop.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -25,20 +25,11 @@
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowIcon.h"
 #include "engine/text/FontChoice.h"
-#include "games/block/screen/StartupScene.h"
-#include "games/jump/screen/JumpScene.h"
-#include "games/merge/screen/CompoundScene.h"
-// sliding-tile puzzle
-#include "games/sliding/screen/KlotskiScene.h"
-// The number game.
-#include "games/number/screen/NumberScene.h"
-// star game
 #include "games/block/rules/TetrisGameData.h"
 #include "games/merge/rules/CompoundGameData.h"
 #include "games/number/rules/NumberGameData.h"
 #include "games/sliding/rules/KlotskiGameData.h"
 #include "games/star/rules/StarGameData.h"
-#include "games/star/screen/PopStarScene.h"
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
@@ -110,16 +101,11 @@ void RegisterScenes(const std::string& locale) {
   engine::MainScenes().Register("Placeholder",
                                 [locale] { return app::MakePlaceholderHome(locale); });
   engine::MainScenes().Register("Demo", app::MakeDemoScreen);
-  engine::MainScenes().Register("Compound", gb::MakeCompoundScene);
-  engine::MainScenes().Register("Startup", gb::block::MakeStartupScene);
-  // jump game
-  engine::MainScenes().Register("Jump", gb::MakeJumpScene);
-  // sliding-tile puzzle
-  engine::MainScenes().Register("Klotski", gb::klotski::MakeKlotskiScene);
-  // The number game.
-  engine::MainScenes().Register("Number", gb::MakeNumberScene);
-  // star game
-  engine::MainScenes().Register("PopStar", gb::MakePopStarScene);
+  // Every game the build linked in (gb_link_games), by its row.
+  for (const gb::GameEntry& game : gb::GameCatalogue()) {
+    if (game.makeScene != nullptr)
+      engine::MainScenes().Register(std::string(game.scene), game.makeScene);
+  }
   // A game's effects load as its screen opens, and go when another screen does.
   engine::MainScenes().AddSceneChanged([](const std::string&, const std::string& to) {
     const gb::GameEntry* game = gb::FindGameByScene(to);

@@ -54,3 +54,49 @@ function(gb_bench name)
   target_compile_definitions(${name} PRIVATE GB_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GB_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()
+
+# The games of the tree: every folder under games/ that builds a screen library gb_<folder>_screen.
+# Its folder is its own: nothing here or in the app names a game.
+macro(gb_add_games)
+  file(GLOB gb_game_dirs RELATIVE ${PROJECT_SOURCE_DIR}/games CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/games/*/CMakeLists.txt)
+  foreach(file ${gb_game_dirs})
+    get_filename_component(folder ${file} DIRECTORY)
+    add_subdirectory(games/${folder})
+    if(TARGET gb_${folder}_screen)
+      set_property(GLOBAL APPEND PROPERTY GB_GAMES ${folder})
+    endif()
+  endforeach()
+endmacro()
+
+# gb_link_games(target [ALSO name...]): the program holds every game of the tree (and the games
+# named, libraries gb_<name>_screen kept elsewhere) with its catalogue row registered before main. Each game's screen library defines
+# gb::games::<folder>::Row() beside its scene; the file written here calls them all, so the
+# linker keeps every game and nobody lists them by hand.
+function(gb_link_games target)
+  cmake_parse_arguments(ARG "" "" "ALSO" ${ARGN})
+  get_property(games GLOBAL PROPERTY GB_GAMES)
+  list(APPEND games ${ARG_ALSO})
+  set(rows "")
+  set(calls "")
+  foreach(game ${games})
+    string(APPEND rows "namespace games::${game} {\nconst GameEntry& Row();\n}\n")
+    string(APPEND calls "    GameRegistration{games::${game}::Row()},\n")
+    target_link_libraries(${target} PRIVATE gb_${game}_screen)
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_games.cpp)
+  file(CONFIGURE OUTPUT ${out} @ONLY CONTENT
+"// Written by the build (cmake/Helpers.cmake, gb_link_games): the games of this program.
+#include \"shell/GameCatalogue.h\"
+
+namespace gb {
+${rows}
+namespace {
+const GameRegistration kRegistered[] = {
+${calls}};
+
+}  // namespace
+}  // namespace gb
+")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,11 +1,12 @@
 #pragma once
 // Enumerations every part of the box shares. Numeric values are stable: they travel to the host
 // and into stored keys.
-#include <optional>
 #include <string_view>
 
 namespace gb {
 
+// The first six games; a game added later takes a number of its own (GameType{7}, ...) in its own
+// folder.
 enum class GameType {
   None = 0,
   NumberGame = 1,
@@ -72,44 +73,11 @@ enum class GameState {
 
 enum class SetType { Home = 0, Game = 1 };  // where the settings panel was opened from
 
-// Member names: they name the saved-game files ("Tetris.gd") and travel to the host as text.
-constexpr std::string_view GameTypeName(GameType t) {
-  switch (t) {
-    case GameType::None:
-      return "None";
-    case GameType::NumberGame:
-      return "NumberGame";
-    case GameType::PopStar:
-      return "PopStar";
-    case GameType::Tetris:
-      return "Tetris";
-    case GameType::Compound:
-      return "Compound";
-    case GameType::Klotski:
-      return "Klotski";
-    case GameType::Jump:
-      return "Jump";
-  }
-  return "None";
-}
-
-// "lastGame" codes are not the GameType numbers.
-constexpr std::optional<std::string_view> LastGameCode(GameType t) {
-  switch (t) {
-    case GameType::NumberGame:
-      return "0";
-    case GameType::Tetris:
-      return "1";
-    case GameType::PopStar:
-      return "2";
-    case GameType::Compound:
-      return "3";
-    case GameType::Klotski:
-      return "4";
-    default:
-      return std::nullopt;
-  }
-}
+// Member names: they name the saved-game files ("Tetris.gd") and travel to the host as text. A game
+// added later has a number of its own beyond these and names it when it registers (NameGameType);
+// "None" for a number nobody named.
+std::string_view GameTypeName(GameType t);
+void NameGameType(GameType t, std::string_view name);
 
 inline constexpr std::string_view kLanguageCodes[] = {"CN", "EN", "JP", "KO", "FR", "DE", "RU",
                                                       "EL", "VI", "ES", "IT", "TR", "TW", "TH"};

@@ -131,16 +131,14 @@ void ComSetCtrl::OnAudioClick() {
 void ComSetCtrl::PlayPlaceMusic() {
   SoundManager& sound = SoundManager::Inst();
   const GameEntry* entry = FindGame(gameType);
-  if (entry == nullptr) {
+  if (entry != nullptr && entry->boardMusic) {
+    Util::SwitchBgMusic(-1);
+  } else if (entry != nullptr && !entry->gameMusic.empty()) {
+    sound.PlaySound(entry->gameMusic.module, entry->gameMusic.name, true, entry->gameMusic.volume);
+  } else if (entry == nullptr || setType == SetType::Home) {
+    // The home's panels, and those of a game without music of its own opened as the home's.
     const MusicCue home = HomeMusic(Util::channelType);
     sound.PlaySound(home.module, home.name, true, home.volume);
-  } else if (entry->boardMusic) {
-    Util::SwitchBgMusic(-1);
-  } else if (!entry->gameMusic.empty()) {
-    sound.PlaySound(entry->gameMusic.module, entry->gameMusic.name, true, entry->gameMusic.volume);
-  } else if (gameType == GameType::Compound && setType == SetType::Home) {
-    // The sliding merge plays the home's music under its panels.
-    sound.PlaySound("Tetris", "HomeBG", true, -1);
   }
 }
 
@@ -163,9 +161,7 @@ void ComSetCtrl::OnHomeClick() {
 
 void ComSetCtrl::OnReStartClick() {
   SoundManager::Inst().PlayButton();
-  if (gameType == GameType::Tetris) {
-    EventManager::Inst().DispatchEvent(EventDefs::EventRestartGame);
-  } else if (const auto& restart = GameHooks::Of(gameType).restart) {
+  if (const auto& restart = GameHooks::Of(gameType).restart) {
     // The sliding-tile game's hook does nothing while its ordered board waits for the start.
     restart();
   }

@@ -1,120 +1,60 @@
 #include "shell/GameCatalogue.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
+#include <string>
 
-#include "persistence/CookieDefs.h"
-#include "shell/ShellLook.h"
+#include "engine/base/Log.h"
 
 namespace gb {
 namespace {
 
-constexpr std::array<GameEntry, 6> kGames = {{
-    {
-        .type = GameType::NumberGame,
-        .scene = "Number",
-        .module = "Number",
-        .folder = "number",
-        .nameKey = "Game3",
-        .cardArt = "Game_Number",
-        .accent = look::kAccentNumber,
-        .homeSlot = 2,
-        .lookIndex = 0,
-        .bestKey = CookieDefs::NumberHightestScore,
-        .adGame = AdGameType::NumberGame,
-        .lastGameCode = "0",
-        .gameMusic = {"Number", "number_bg", 0.4f},
-        .failFreeCoins = false,
-        .failHomeAsks = false,
-    },
-    {
-        .type = GameType::PopStar,
-        .scene = "PopStar",
-        .module = "PopStar",
-        .folder = "star",
-        .nameKey = "Game2",
-        .cardArt = "Game_PopStar",
-        .accent = look::kAccentStar,
-        .homeSlot = 1,
-        .lookIndex = 0,
-        .bestKey = CookieDefs::PopStarHightestScore,
-        .adGame = AdGameType::PopStar,
-        .lastGameCode = "2",
-        .gameMusic = {"PopStar", "StarBg"},
-    },
-    {
-        .type = GameType::Tetris,
-        .scene = "Startup",
-        .module = "Tetris",
-        .folder = "block",
-        .nameKey = "Game1",
-        .cardArt = "Game_Tetris",
-        .accent = look::kAccentBlock,
-        .homeSlot = 0,
-        .lookIndex = 0,
-        .bestKey = CookieDefs::CookieHighestScore,
-        .adGame = AdGameType::Tetris,
-        .lastGameCode = "1",
-        .boardMusic = true,
-    },
-    {
-        .type = GameType::Compound,
-        .scene = "Compound",
-        .module = "Compound",
-        .folder = "merge",
-        .nameKey = "Game4",
-        .cardArt = "Game_Compound",
-        .accent = look::kAccentMerge,
-        .homeSlot = 3,
-        .lookIndex = 1,
-        .bestKey = CookieDefs::CompoundHighestScore,
-        .adGame = AdGameType::Compound,
-        .lastGameCode = "3",
-    },
-    {
-        .type = GameType::Klotski,
-        .scene = "Klotski",
-        .module = "Klotski",
-        .folder = "sliding",
-        .nameKey = "NumberPuzzle",
-        .cardArt = "Game_Klotski",
-        .accent = look::kAccentSliding,
-        .homeSlot = 4,
-        .lookIndex = 2,
-        .adGame = AdGameType::Klotski,
-        .lastGameCode = "4",
-        .scoreForm = ScoreForm::Seconds,
-    },
-    {
-        .type = GameType::Jump,
-        .scene = "Jump",
-        .module = "Jump",
-        .folder = "jump",
-        .nameKey = "Solitaire",
-        .cardArt = "Game_Jump",
-        .accent = look::kAccentJump,
-        .homeSlot = 5,
-        .lookIndex = 0,
-        .bestKey = "JumpBest",
-    },
-}};
+using Rows = std::vector<std::reference_wrapper<const GameEntry>>;
+
+// Filled while the program starts, before anything reads it; never destroyed, so a row is still
+// found by whatever runs at exit.
+Rows& Registered() {
+  static auto* rows = new Rows();
+  return *rows;
+}
 
 }  // namespace
 
-std::span<const GameEntry> GameCatalogue() {
-  return kGames;
+void RegisterGame(const GameEntry& row) {
+  Rows& rows = Registered();
+  for (const GameEntry& g : rows) {
+    if (&g == &row) return;  // the same row reached by two registrations
+    if (g.type == row.type || g.scene == row.scene) {
+      engine::LogError("GameCatalogue: a second row for " + std::string(row.scene) + " refused");
+      return;
+    }
+  }
+  if (!row.typeName.empty()) NameGameType(row.type, row.typeName);
+  const auto at =
+      std::find_if(rows.begin(), rows.end(), [&](const GameEntry& g) { return g.type > row.type; });
+  rows.insert(at, std::cref(row));
+}
+
+const Rows& GameCatalogue() {
+  return Registered();
+}
+
+Rows HomeCards() {
+  Rows cards = Registered();
+  std::stable_sort(cards.begin(), cards.end(),
+                   [](const GameEntry& a, const GameEntry& b) { return a.homeSlot < b.homeSlot; });
+  return cards;
 }
 
 const GameEntry* FindGame(GameType type) {
-  for (const GameEntry& g : kGames) {
+  for (const GameEntry& g : Registered()) {
     if (g.type == type) return &g;
   }
   return nullptr;
 }
 
 const GameEntry* FindGameByScene(std::string_view scene) {
-  for (const GameEntry& g : kGames) {
+  for (const GameEntry& g : Registered()) {
     if (g.scene == scene) return &g;
   }
   return nullptr;

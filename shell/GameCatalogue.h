@@ -1,14 +1,22 @@
 #pragma once
-// One row per game of the box: everything the home, its markers and the shared panels need to know
-// about a game. A new game adds its row here and registers its screen in app/; nothing else in
-// the shell branches on the game.
+// The games of the box, one row each: everything the home, its markers and the shared panels need
+// to know about a game, and how its screen is made. A game's folder holds its own row and
+// registers it (GameRegistration beside its scene); the build links every folder under games/ into
+// the program, and the home and the app loop over what is registered. Nothing in the shell
+// branches on the game.
+#include <functional>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SharedTypes.h"
 #include "engine/base/Geometry.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace gb {
 
@@ -24,9 +32,13 @@ enum class ScoreForm { Points, Seconds };
 
 struct GameEntry {
   GameType type = GameType::None;
-  std::string_view scene{};    // the screen opened by name
-  std::string_view module{};   // resource module of its templates, sprites and sounds
-  std::string_view folder{};   // its source folder under games/
+  // The name saved files ("<name>.gd") and the host know the game by; the six first games' names
+  // are fixed by GameTypeName.
+  std::string_view typeName{};
+  std::string_view scene{};  // the screen opened by name
+  std::unique_ptr<engine::Scene> (*makeScene)() = nullptr;
+  std::string_view module{};   // resource module of its templates, sprites, sounds and texts
+  std::string_view folder{};   // its source folder
   std::string_view nameKey{};  // StringKey of the home card's label
   std::string_view cardArt{};  // the home card's picture
   engine::Color accent{};      // the game's own colour
@@ -43,10 +55,24 @@ struct GameEntry {
   // The number game's own panel has neither.
   bool failFreeCoins = true;
   bool failHomeAsks = true;
+  // Whether the home asks to continue or restart a saved game before opening it; a game that
+  // asks on its own screen opens straight away.
+  bool asksToContinue = true;
 };
 
-// Every game, in GameType order (None excluded).
-std::span<const GameEntry> GameCatalogue();
+// Adds `row` to the catalogue; a second row for its type or its scene is refused with a log line.
+// The row must outlive the program (a game's rows are constants of its folder).
+void RegisterGame(const GameEntry& row);
+
+// Registers a game's row as the program starts: `const GameRegistration kRegistered{kRow};`.
+struct GameRegistration {
+  explicit GameRegistration(const GameEntry& row) { RegisterGame(row); }
+};
+
+// Every registered game, in GameType order.
+const std::vector<std::reference_wrapper<const GameEntry>>& GameCatalogue();
+// The registered games in the order of the home's cards.
+std::vector<std::reference_wrapper<const GameEntry>> HomeCards();
 // The row of `type`; null for GameType::None or a type without a row.
 const GameEntry* FindGame(GameType type);
 // The row whose scene is `scene`; null when none.

@@ -93,16 +93,9 @@ void HomeManager::WireView() {
   for (engine::Button* coin : view_.CoinButton) coin->onClick = [this] { OnShopClick(); };
   for (engine::Button* set : view_.SetButton) set->onClick = [this] { OnSetClick(); };
   for (engine::Button* soon : view_.SoonButton) soon->onClick = [this] { OnSoonClick(); };
-  using Handler = void (HomeManager::*)();
-  const Handler handlers[] = {nullptr,
-                              &HomeManager::OnPopStarClick,
-                              &HomeManager::OnNumberClick,
-                              &HomeManager::OnCompoundClick,
-                              &HomeManager::OnKlotskiClick,
-                              &HomeManager::OnJumpClick};
-  view_.GameButton[0]->onClick = [this] { onTetrisClick(0); };
-  for (std::size_t i = 1; i < view_.GameButton.size(); ++i) {
-    view_.GameButton[i]->onClick = [this, h = handlers[i]] { (this->*h)(); };
+  // A card opens the game whose row it shows.
+  for (std::size_t i = 0; i < view_.GameButton.size(); ++i) {
+    view_.GameButton[i]->onClick = [this, type = view_.Games[i]->type] { OpenGame(type); };
   }
   view_.prevPage->onClick = [this] {
     SoundManager::Inst().PlayButton();
@@ -218,8 +211,8 @@ void HomeManager::ShowPage(int page) {
 }
 
 void HomeManager::UpdateView() {
-  for (std::size_t i = 0; i < kHomeGames.size(); ++i) {
-    look::SetKeyText(*view_.GameNameText[i], kHomeGames[i].nameKey);
+  for (std::size_t i = 0; i < view_.Games.size(); ++i) {
+    look::SetKeyText(*view_.GameNameText[i], view_.Games[i]->nameKey);
   }
   for (engine::Label* soon : view_.SoonText) look::SetKeyText(*soon, StringKey::MoreGameTips);
   for (engine::Label* title : view_.TitleText) look::SetKeyText(*title, StringKey::Name);
@@ -266,38 +259,32 @@ void HomeManager::OnToggleSound(bool isOn) {
 }
 
 void HomeManager::onTetrisClick(int /*ms*/) {
-  if (starting_) return;
-  if (!engine::MainScenes().IsRegistered(SceneOf(GameType::Tetris))) {
-    OnSoonClick();
-    return;
-  }
-  PlayCommon("choosegame");
-  StartGame(GameType::Tetris);
+  OpenGame(GameType::Tetris);
 }
-
 void HomeManager::OnNumberClick() {
-  ChooseGame(GameType::NumberGame);
+  OpenGame(GameType::NumberGame);
 }
 void HomeManager::OnPopStarClick() {
-  ChooseGame(GameType::PopStar);
+  OpenGame(GameType::PopStar);
 }
 void HomeManager::OnCompoundClick() {
-  ChooseGame(GameType::Compound);
+  OpenGame(GameType::Compound);
 }
 void HomeManager::OnKlotskiClick() {
-  ChooseGame(GameType::Klotski);
+  OpenGame(GameType::Klotski);
 }
 void HomeManager::OnJumpClick() {
-  ChooseGame(GameType::Jump);
+  OpenGame(GameType::Jump);
 }
 
-void HomeManager::ChooseGame(GameType type) {
+void HomeManager::OpenGame(GameType type) {
   if (starting_) return;
-  if (!engine::MainScenes().IsRegistered(SceneOf(type))) {
+  const GameEntry* game = FindGame(type);
+  if (game == nullptr || !engine::MainScenes().IsRegistered(game->scene)) {
     OnSoonClick();
     return;
   }
-  if (GameDataManager::HasUsableData(type)) {
+  if (game->asksToContinue && GameDataManager::HasUsableData(type)) {
     PlayCommon("cannel");
     askingAbout_ = type;
     OpenTipBox(
@@ -323,9 +310,7 @@ void HomeManager::OpenTipBox(std::function<void()> action1, std::function<void()
            "choosegame");
   tip.InitButton(StringKey::ContinueGame, StringKey::Restart);
   tip.SafeChoiceIsConfirm(true);  // continuing keeps the saved game; a restart throws it away
-  for (const HomeGameSlot& game : kHomeGames) {
-    if (game.type == askingAbout_) tip.ShowIcon(look::HomeSprite(game.icon));
-  }
+  if (const GameEntry* game = FindGame(askingAbout_)) tip.ShowIcon(look::HomeSprite(game->cardArt));
   Util::SetPanel(std::move(panel));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game box's home ("Home"): the first screen and the one every game returns to. It starts the
-// shared services, shows the purse and the six games on a paged list, asks whether to continue a
+// shared services, shows the purse and the registered games on a paged list, asks whether to continue a
 // saved game, and holds the music and sound switches.
 #include <functional>
 #include <string>
@@ -57,7 +57,9 @@ class HomeManager final : public engine::Scene {
   void ShowLayout();
   void ShowLastGame();
   void ShowPage(int page);
-  void ChooseGame(GameType type);
+  // What a card does: opens the game of `type`, asking first about a saved game where its row
+  // says so; a game whose screen is not in this build answers with the coming-soon tip.
+  void OpenGame(GameType type);
   void StartGame(GameType type);
   // The strip slides the cards of the page on screen in or out (then opens `scene`).
   void SlideCards(bool in, std::string scene = {});

@@ -1,5 +1,6 @@
 #include "shell/HomeView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Button.h"
@@ -16,26 +17,11 @@ namespace gb {
 
 namespace {
 
-// The cards in the catalogue's slot order.
-std::array<HomeGameSlot, 6> CardsFromCatalogue() {
-  std::array<HomeGameSlot, 6> cards{};
-  for (const GameEntry& g : GameCatalogue()) {
-    const auto slot = static_cast<std::size_t>(g.homeSlot);
-    if (slot < cards.size()) cards[slot] = {g.type, g.nameKey, g.cardArt, g.accent};
-  }
-  return cards;
-}
-
-}  // namespace
-
-const std::array<HomeGameSlot, 6> kHomeGames = CardsFromCatalogue();
-
-namespace {
-
 using engine::Vec2;
 
 constexpr int kSlotsPerPage = 4;
-constexpr int kPages = 2;
+// At least two pages: the second holds the coming-soon cards while the games fit on one.
+constexpr int kMinPages = 2;
 constexpr Vec2 kCardSize{300, 330};
 constexpr Vec2 kViewport{750, 760};
 // Where each card of a page sits: two columns, two rows.
@@ -98,18 +84,21 @@ void BuildLayouts(engine::Node& root, HomeView& view) {
   view.arrSetObj[1] = &squat;
 }
 
-void BuildGameCard(engine::Node& slot, const HomeGameSlot& game, std::size_t index,
-                   HomeView& view) {
+void BuildGameCard(engine::Node& slot, const GameEntry& game, HomeView& view) {
   engine::Node& card = look::AddRaised(slot, "Card", {0, 0}, kCardSize, look::kPanel, 40);
   look::AddRect(card, "Tile", {0, 45}, {230, 200}, game.accent, 32);
-  look::AddSprite(card, "Icon", {0, 45}, {170, 170}, game.icon);
+  look::AddSprite(card, "Icon", {0, 45}, {170, 170}, game.cardArt);
   auto& name = look::AddLabel(card, "Name", {0, -115}, {280, 80}, 32, look::kInk, true);
-  view.GameNameText[index] = &name;
-  view.GameButton[index] = &card.Add<engine::Button>();
+  view.Games.push_back(&game);
+  view.GameNameText.push_back(&name);
+  view.GameButton.push_back(&card.Add<engine::Button>());
   engine::Node& marker = look::AddSprite(card, "LastPlayed", {120, 135}, {76, 76}, "LastPlayed");
   marker.SetActive(false);
   const int markerIndex = MarkerIndex(game.type);
-  if (markerIndex >= 0) view.arrTips[static_cast<std::size_t>(markerIndex)] = &marker;
+  if (markerIndex < 0) return;
+  const auto at = static_cast<std::size_t>(markerIndex);
+  if (view.arrTips.size() <= at) view.arrTips.resize(at + 1, nullptr);
+  view.arrTips[at] = &marker;
 }
 
 void BuildSoonCard(engine::Node& slot, HomeView& view) {
@@ -125,8 +114,11 @@ void BuildPages(engine::Node& root, HomeView& view, AnimeControl& strip) {
   viewport.SetPosition({0, -10});
   viewport.SetSize(kViewport);
   engine::Node& pages = *viewport.CreateChild("Pages");
+  const auto cards = HomeCards();
+  const int pageCount = std::max(
+      kMinPages, (static_cast<int>(cards.size()) + kSlotsPerPage - 1) / kSlotsPerPage);
   std::size_t game = 0;
-  for (int p = 0; p < kPages; ++p) {
+  for (int p = 0; p < pageCount; ++p) {
     engine::Node& page = *pages.CreateChild("Page" + std::to_string(p));
     page.SetSize(kViewport);
     view.pageSlots.emplace_back();
@@ -137,8 +129,8 @@ void BuildPages(engine::Node& root, HomeView& view, AnimeControl& strip) {
       slot.SetPosition({750, 0});
       engine::Node& place = *slot.CreateChild("Place");
       place.SetPosition(kCardOffsets[s]);
-      if (game < kHomeGames.size()) {
-        BuildGameCard(place, kHomeGames[game], game, view);
+      if (game < cards.size()) {
+        BuildGameCard(place, cards[game], view);
         ++game;
       } else {
         BuildSoonCard(place, view);
@@ -156,10 +148,10 @@ void BuildPages(engine::Node& root, HomeView& view, AnimeControl& strip) {
       AddRoundButton(root, "NextPage", {300, -440}, 88, {62, 67, 130, 255}, "Arrow");
   next.Find("Icon")->Get<engine::Sprite>()->SetFlip(true, false);
   view.nextPage = &next.Add<engine::Button>();
-  for (int p = 0; p < kPages; ++p) {
-    view.pageDots.push_back(&look::AddRect(root, "Dot" + std::to_string(p),
-                                           {-20.0f + 40.0f * static_cast<float>(p), -440}, {20, 20},
-                                           look::kSoftText, 10));
+  for (int p = 0; p < pageCount; ++p) {
+    const float x = 40.0f * (static_cast<float>(p) - static_cast<float>(pageCount - 1) / 2.0f);
+    view.pageDots.push_back(
+        &look::AddRect(root, "Dot" + std::to_string(p), {x, -440}, {20, 20}, look::kSoftText, 10));
   }
   view.pageTip = &look::AddLabel(root, "PageTip", {0, -500}, {600, 50}, 26, look::kSoftText);
 }

@@ -21,19 +21,14 @@ namespace gb {
 class AnimeControl;
 class PageView;
 
-struct HomeGameSlot {
-  GameType type;
-  std::string_view nameKey;
-  std::string_view icon;
-  engine::Color accent;
-};
-
-// The six games in the order of their buttons.
-extern const std::array<HomeGameSlot, 6> kHomeGames;
+struct GameEntry;
 
 struct HomeView {
-  std::array<engine::Label*, 6> GameNameText{};
-  std::array<engine::Button*, 6> GameButton{};
+  // One card per registered game, in the order of their slots; pages of four, the last one
+  // filled with coming-soon cards.
+  std::vector<const GameEntry*> Games;
+  std::vector<engine::Label*> GameNameText;
+  std::vector<engine::Button*> GameButton;
   std::vector<engine::Label*> TitleText;
   std::vector<engine::Label*> SoonText;
   std::vector<engine::Label*> CoinText;
@@ -42,9 +37,8 @@ struct HomeView {
   std::array<engine::Toggle*, 2> arrTogleSound{};
   std::array<engine::Node*, 2> arrToggleMask{};
   std::array<engine::Node*, 2> arrSetObj{};
-  // One last-played marker per "lastGame" code: number merge, block puzzle, star, sliding merge,
-  // sliding tiles.
-  std::array<engine::Node*, 5> arrTips{};
+  // The last-played markers, indexed by "lastGame" code (null where no game has the code).
+  std::vector<engine::Node*> arrTips;
   std::vector<engine::Button*> SoonButton;
   PageView* pageView = nullptr;
   engine::Button* prevPage = nullptr;

@@ -8,7 +8,6 @@
 #include "platform/bridge/BridgeTypes.h"
 #include "resources/SoundManager.h"
 #include "shell/GameCatalogue.h"
-#include "shell/HomeView.h"
 #include "shell/ShellLook.h"
 #include "ui/localisation/StringKey.h"
 
@@ -17,9 +16,9 @@ namespace {
 
 constexpr std::size_t kShownRows = 8;
 
-const HomeGameSlot* GameNamed(std::string_view game) {
-  for (const HomeGameSlot& slot : kHomeGames) {
-    if (GameTypeName(slot.type) == game) return &slot;
+const GameEntry* GameNamed(std::string_view game) {
+  for (const GameEntry& row : GameCatalogue()) {
+    if (GameTypeName(row.type) == game) return &row;
   }
   return nullptr;
 }
@@ -42,7 +41,7 @@ void LeaderboardPanel::OnOpen() {
   engine::Node& mask = look::AddRect(root, "Mask", {0, 0}, {750, 1334}, {12, 14, 24, 190}, 0);
   mask.Add<engine::TouchBlocker>();
   engine::Node& content = *root.CreateChild("Content");
-  const HomeGameSlot* slot = GameNamed(game_);
+  const GameEntry* slot = GameNamed(game_);
   const engine::Color accent = slot != nullptr ? slot->accent : look::kSecondary;
   engine::Node& card = look::AddRaised(content, "Card", {0, 0}, {640, 1000}, look::kPanel, 40);
   look::AddRect(card, "Band", {0, 440}, {640, 120}, accent, 40);

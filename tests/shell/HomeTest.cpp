@@ -10,6 +10,7 @@
 #include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
+#include "shell/GameCatalogue.h"
 #include "shell/HomeManager.h"
 #include "shell/HomeStartup.h"
 #include "shell/HomeTip.h"
@@ -163,6 +164,26 @@ TEST_F(Home, OnlyThePageOnScreenSlidesItsCards) {
         Run(0.05);
       }
     }
+  }
+}
+
+// The cards follow the rows' slots, and each opens the game whose row it shows.
+TEST_F(Home, EveryCardOpensTheGameWhoseRowItShows) {
+  for (const gb::GameEntry& game : gb::GameCatalogue()) RegisterGame(std::string(game.scene));
+  Open("Home");
+  const std::size_t cards = HomeManager::Inst()->View().Games.size();
+  ASSERT_EQ(cards, gb::GameCatalogue().size());
+  for (std::size_t i = 0; i < cards; ++i) {
+    Open("Home");
+    const gb::HomeView& view = HomeManager::Inst()->View();
+    const gb::GameEntry& row = *view.Games[i];
+    if (i > 0) {
+      EXPECT_LT(view.Games[i - 1]->homeSlot, row.homeSlot);
+    }
+    EXPECT_EQ(view.GameNameText[i]->Text(), gb::StringDefs::GetString(row.nameKey)) << row.scene;
+    Click(view.GameButton[i]);
+    Run(2.0);
+    EXPECT_EQ(engine::MainScenes().CurrentName(), row.scene) << "card " << i;
   }
 }
 

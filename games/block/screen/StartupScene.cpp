@@ -10,9 +10,12 @@
 #include "games/block/screen/BlockUnits.h"
 #include "games/block/screen/StartupComponent.h"
 #include "persistence/Cookie.h"
+#include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
 #include "shell/GameHooks.h"
+#include "shell/ShellLook.h"
 #include "ui/manager/UIRoot.h"
 
 namespace gb::block {
@@ -119,3 +122,35 @@ std::unique_ptr<engine::Scene> MakeStartupScene() {
 }
 
 }  // namespace gb::block
+
+// The game's row in the box's catalogue, registered as the program starts.
+namespace gb::games::block {
+namespace {
+
+constexpr GameEntry kRow{
+    .type = GameType::Tetris,
+    .scene = "Startup",
+    .makeScene = gb::block::MakeStartupScene,
+    .module = "Tetris",
+    .folder = "block",
+    .nameKey = "Game1",
+    .cardArt = "Game_Tetris",
+    .accent = gb::look::kAccentBlock,
+    .homeSlot = 0,
+    .lookIndex = 0,
+    .bestKey = CookieDefs::CookieHighestScore,
+    .adGame = AdGameType::Tetris,
+    .lastGameCode = "1",
+    .boardMusic = true,
+    // The block puzzle asks on its own screen.
+    .asksToContinue = false,
+};
+const GameRegistration kRegistered{kRow};
+
+}  // namespace
+
+const GameEntry& Row() {
+  return kRow;
+}
+
+}  // namespace gb::games::block

@@ -4,8 +4,11 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/DragArea.h"
 #include "engine/time/Scheduler.h"
+#include "persistence/CookieDefs.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
+#include "shell/ShellLook.h"
 
 namespace gb {
 namespace {
@@ -126,3 +129,30 @@ std::unique_ptr<engine::Scene> MakeJumpScene() {
 }
 
 }  // namespace gb
+
+// The game's row in the box's catalogue, registered as the program starts.
+namespace gb::games::jump {
+namespace {
+
+constexpr GameEntry kRow{
+    .type = GameType::Jump,
+    .scene = "Jump",
+    .makeScene = MakeJumpScene,
+    .module = "Jump",
+    .folder = "jump",
+    .nameKey = "Solitaire",
+    .cardArt = "Game_Jump",
+    .accent = gb::look::kAccentJump,
+    .homeSlot = 5,
+    .lookIndex = 0,
+    .bestKey = "JumpBest",
+};
+const GameRegistration kRegistered{kRow};
+
+}  // namespace
+
+const GameEntry& Row() {
+  return kRow;
+}
+
+}  // namespace gb::games::jump

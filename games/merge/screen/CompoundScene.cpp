@@ -4,7 +4,9 @@
 #include "engine/scene/DragArea.h"
 #include "engine/time/Scheduler.h"
 #include "games/merge/screen/ScreenParts.h"
+#include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
 #include "shell/GameKeys.h"
 #include "shell/GoalLine.h"
 #include "shell/ShellLook.h"
@@ -135,3 +137,32 @@ std::unique_ptr<engine::Scene> MakeCompoundScene() {
 }
 
 }  // namespace gb
+
+// The game's row in the box's catalogue, registered as the program starts.
+namespace gb::games::merge {
+namespace {
+
+constexpr GameEntry kRow{
+    .type = GameType::Compound,
+    .scene = "Compound",
+    .makeScene = MakeCompoundScene,
+    .module = "Compound",
+    .folder = "merge",
+    .nameKey = "Game4",
+    .cardArt = "Game_Compound",
+    .accent = gb::look::kAccentMerge,
+    .homeSlot = 3,
+    .lookIndex = 1,
+    .bestKey = CookieDefs::CompoundHighestScore,
+    .adGame = AdGameType::Compound,
+    .lastGameCode = "3",
+};
+const GameRegistration kRegistered{kRow};
+
+}  // namespace
+
+const GameEntry& Row() {
+  return kRow;
+}
+
+}  // namespace gb::games::merge

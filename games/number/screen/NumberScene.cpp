@@ -6,7 +6,10 @@
 #include "games/number/screen/NumberKeys.h"
 #include "games/number/screen/NumberLayout.h"
 #include "games/number/screen/ScreenLookup.h"
+#include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
+#include "shell/ShellLook.h"
 
 namespace gb {
 
@@ -163,3 +166,35 @@ std::unique_ptr<engine::Scene> MakeNumberScene() {
 }
 
 }  // namespace gb
+
+// The game's row in the box's catalogue, registered as the program starts.
+namespace gb::games::number {
+namespace {
+
+constexpr GameEntry kRow{
+    .type = GameType::NumberGame,
+    .scene = "Number",
+    .makeScene = MakeNumberScene,
+    .module = "Number",
+    .folder = "number",
+    .nameKey = "Game3",
+    .cardArt = "Game_Number",
+    .accent = gb::look::kAccentNumber,
+    .homeSlot = 2,
+    .lookIndex = 0,
+    .bestKey = CookieDefs::NumberHightestScore,
+    .adGame = AdGameType::NumberGame,
+    .lastGameCode = "0",
+    .gameMusic = {"Number", "number_bg", 0.4f},
+    .failFreeCoins = false,
+    .failHomeAsks = false,
+};
+const GameRegistration kRegistered{kRow};
+
+}  // namespace
+
+const GameEntry& Row() {
+  return kRow;
+}
+
+}  // namespace gb::games::number

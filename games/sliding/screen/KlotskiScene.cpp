@@ -6,6 +6,9 @@
 #include "engine/time/Scheduler.h"
 #include "games/sliding/screen/KlotskiKeys.h"
 #include "games/sliding/screen/KlotskiParts.h"
+#include "persistence/CookieDefs.h"
+#include "shell/GameCatalogue.h"
+#include "shell/ShellLook.h"
 
 namespace gb::klotski {
 
@@ -142,3 +145,32 @@ std::unique_ptr<engine::Scene> MakeKlotskiScene() {
 }
 
 }  // namespace gb::klotski
+
+// The game's row in the box's catalogue, registered as the program starts.
+namespace gb::games::sliding {
+namespace {
+
+constexpr GameEntry kRow{
+    .type = GameType::Klotski,
+    .scene = "Klotski",
+    .makeScene = gb::klotski::MakeKlotskiScene,
+    .module = "Klotski",
+    .folder = "sliding",
+    .nameKey = "NumberPuzzle",
+    .cardArt = "Game_Klotski",
+    .accent = gb::look::kAccentSliding,
+    .homeSlot = 4,
+    .lookIndex = 2,
+    .adGame = AdGameType::Klotski,
+    .lastGameCode = "4",
+    .scoreForm = ScoreForm::Seconds,
+};
+const GameRegistration kRegistered{kRow};
+
+}  // namespace
+
+const GameEntry& Row() {
+  return kRow;
+}
+
+}  // namespace gb::games::sliding

@@ -7,7 +7,9 @@
 #include "games/star/screen/StarLook.h"
 #include "games/star/screen/StarParts.h"
 #include "games/star/screen/StarSettingsRow.h"
+#include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
+#include "shell/GameCatalogue.h"
 #include "shell/GameKeys.h"
 #include "shell/GoalLine.h"
 #include "shell/ShellLook.h"
@@ -255,3 +257,33 @@ std::unique_ptr<engine::Scene> MakePopStarScene() {
 }
 
 }  // namespace gb
+
+// The game's row in the box's catalogue, registered as the program starts.
+namespace gb::games::star {
+namespace {
+
+constexpr GameEntry kRow{
+    .type = GameType::PopStar,
+    .scene = "PopStar",
+    .makeScene = MakePopStarScene,
+    .module = "PopStar",
+    .folder = "star",
+    .nameKey = "Game2",
+    .cardArt = "Game_PopStar",
+    .accent = gb::look::kAccentStar,
+    .homeSlot = 1,
+    .lookIndex = 0,
+    .bestKey = CookieDefs::PopStarHightestScore,
+    .adGame = AdGameType::PopStar,
+    .lastGameCode = "2",
+    .gameMusic = {"PopStar", "StarBg"},
+};
+const GameRegistration kRegistered{kRow};
+
+}  // namespace
+
+const GameEntry& Row() {
+  return kRow;
+}
+
+}  // namespace gb::games::star
