@@ -466,5 +466,19 @@ TEST(StarProps, SpendsAndGainsFollowThePurseRule) {
        [&] { g->store.CoinPurse().Add(25); }, [&] { return g->store.GetString("GameCoin"); }});
 }
 
+// Saves come at the moments the game changes, never from a redraw: entering writes the record
+// once, a language switch (which redraws every label) writes nothing, a hammer bought once.
+TEST(StarSaves, OnePerChangeAndNoneFromARedraw) {
+  Game g;
+  g.store.SetString("GameCoin", "300");
+  g.OpenSaved(SavedBoard({"GGY.......", "RRB......."}));
+  const int entered = g.store.saves;
+  EXPECT_LE(entered, 1) << "entering the game";
+  g.M().UpdateView();
+  EXPECT_EQ(g.store.saves, entered) << "a redraw saves nothing";
+  ASSERT_TRUE(g.M().BuyProp(StarPropType::HammerProp));
+  EXPECT_EQ(g.store.saves, entered + 1);
+}
+
 }  // namespace
 }  // namespace gb

@@ -279,7 +279,6 @@ void StarManager::UpdateView() {
 
 void StarManager::UpdatePropView() {
   view_.PropCountsChanged(HammerCount_, FreshCount_, MagicCount_);
-  SaveData();
 }
 
 }  // namespace gb

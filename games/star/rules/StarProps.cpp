@@ -167,7 +167,8 @@ bool StarManager::DisarmProp() {
     if (armedPayment_ == GetRewardType::Coin) store_.CoinPurse().Add(StarDefs::PropPrice);
   }
   armedPayment_ = GetRewardType::Free;
-  UpdatePropView();  // saves
+  UpdatePropView();
+  SaveData();  // the use given back survives quitting
   AfterChange();
   return true;
 }
