@@ -65,6 +65,12 @@ GameScene* GameScene::Of(const engine::Node& node) {
   return it == Scenes().end() ? nullptr : it->second;
 }
 
+engine::NodeHandle GameScene::RootHandle(engine::Node& node) {
+  engine::Node* top = &node;
+  while (top->Parent() != nullptr) top = top->Parent();
+  return top->Handle();
+}
+
 UIRoot& GameScene::CreateUiRoot() {
   return UIRoot::Create(Root());
 }

@@ -40,6 +40,10 @@ class GameScene : public engine::Scene {
   // The game scene whose tree holds `node` (a UI unit opened by path finds its services this
   // way); null when the node is in no game scene.
   static GameScene* Of(const engine::Node& node);
+  // A weak handle to the root of the scene holding `node`. An answer that comes on a later frame
+  // (a rewarded advert's) checks through it that the game is still there before reaching its
+  // rules, which live as long as that root.
+  static engine::NodeHandle RootHandle(engine::Node& node);
 
   void OnEnter() final;
   void OnExit() final;

@@ -99,7 +99,7 @@ void ReportPerFrame(benchmark::State& state) {
 }
 
 void CheckFivePasses(benchmark::State& state) {
-  auto* scene = gb::NumberScene::Inst();
+  auto* scene = dynamic_cast<gb::NumberScene*>(engine::MainScenes().Current());
   if (scene == nullptr || scene->Manager().ComboCount() != 5) {
     state.SkipWithError("the cascade did not run five passes");
   }

@@ -231,7 +231,6 @@ TEST_F(CompoundScreenTest, ButtonsReachTheBoxAndLeavingMarksTheLastGame) {
   Leave();
   EXPECT_EQ(Cookie::GetString("lastGame"), "3");
   EXPECT_EQ(shell.calls.back(), "gameEnd");
-  EXPECT_EQ(CompoundScene::Inst(), nullptr);
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ CompoundScene::CompoundScene(std::unique_ptr<GameServices> services, Rng* rng)
   CreateUiRoot();
 }
 
-CompoundScene::~CompoundScene() {
-  if (inst_ == this) inst_ = nullptr;
-}
+CompoundScene::~CompoundScene() {}
 
 engine::Node& CompoundScene::BuildScreen() {
   engine::Node& root = Root();
@@ -75,7 +73,6 @@ void CompoundScene::WireSwipes(engine::Node& screen) {
 }
 
 void CompoundScene::EnterGame() {
-  inst_ = this;
   manager_->Open();
   if (engine::Node* board = Root().Find("Compound/Board"))
     goal::ShowFirstTime(*board, kGoalAt, "Compound", StringKey::MergeGoal);
@@ -88,7 +85,6 @@ void CompoundScene::ShowGoal() {
 
 void CompoundScene::ExitGame() {
   manager_->Close();
-  if (inst_ == this) inst_ = nullptr;
 }
 
 bool CompoundScene::CloseOwnTopWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 // The screen "Compound": the sliding merge game. It owns the rules' controller for as long as it
-// is open (reachable through Inst), builds the board and its labels from the "Compound" template,
+// is open, builds the board and its labels from the "Compound" template,
 // turns touches on the screen and the desktop keys into swipes, and wires the buttons.
 #include <memory>
 
@@ -20,7 +20,6 @@ class CompoundScene final : public GameScene {
   ~CompoundScene() override;
 
   // The open screen, or null.
-  static CompoundScene* Inst() { return inst_; }
 
   CompoundManager& Manager() { return *manager_; }
   CompoundScreenView& View() { return *view_; }
@@ -46,8 +45,6 @@ class CompoundScene final : public GameScene {
   engine::Node& BuildScreen();
   void WireButtons(engine::Node& screen);
   void WireSwipes(engine::Node& screen);
-
-  static inline CompoundScene* inst_ = nullptr;
 
   SchedulerTimer timer_;
   CookieCompoundStore store_;

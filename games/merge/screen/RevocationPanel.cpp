@@ -78,12 +78,12 @@ void RevocationPanel::OnBuyClick() {
 
 void RevocationPanel::OnFreeClick() {
   const engine::NodeHandle self = GetNode().Handle();
-  shell_.ShowRewardAd(AdType::Revocation, [self] {
+  const engine::NodeHandle game = GameScene::RootHandle(GetNode());
+  shell_.ShowRewardAd(AdType::Revocation, [self, game, &manager = manager_] {
     // The advert may answer on a later frame: the undo is granted as long as the game is there.
-    CompoundScene* scene = CompoundScene::Inst();
-    if (scene == nullptr) return;
-    scene->Manager().OnRevocation(GetRewardType::RewardAD);
-    scene->Manager().SaveData();
+    if (!game) return;
+    manager.OnRevocation(GetRewardType::RewardAD);
+    manager.SaveData();
     if (engine::Node* node = self.Get()) node->Destroy();
   });
 }

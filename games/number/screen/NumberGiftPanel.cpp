@@ -47,11 +47,11 @@ void NumberGiftPanel::GetFreeCoin() {
   if (!manager_.CanClaimGift()) return;
   SoundManager::Inst().PlayButton();
   const engine::NodeHandle self = GetNode().Handle();
-  shell_.ShowRewardAd(AdType::Candies, [self] {
-    NumberScene* scene = NumberScene::Inst();
-    if (scene == nullptr) return;
+  const engine::NodeHandle game = GameScene::RootHandle(GetNode());
+  shell_.ShowRewardAd(AdType::Candies, [self, game, &manager = manager_] {
+    if (!game) return;
     if (engine::Node* node = self.Get()) node->Destroy();
-    scene->Manager().GetFreeCoinReward();
+    manager.GetFreeCoinReward();
   });
 }
 

@@ -83,11 +83,11 @@ void NumberPropPanel::OnFreeClick() {
   const engine::NodeHandle self = GetNode().Handle();
   const NumberPropType type = CurType;
   const AdType ad = type == NumberPropType::HammerProp ? AdType::Hammer : AdType::Fresh;
-  shell_.ShowRewardAd(ad, [self, type] {
+  const engine::NodeHandle game = GameScene::RootHandle(GetNode());
+  shell_.ShowRewardAd(ad, [self, game, type, &manager = manager_] {
     // The advert may answer on a later frame: the use is granted as long as the game is there.
-    NumberScene* scene = NumberScene::Inst();
-    if (scene == nullptr) return;
-    scene->Manager().UsePropByAdvert(type);
+    if (!game) return;
+    manager.UsePropByAdvert(type);
     if (engine::Node* node = self.Get()) node->Destroy();
   });
 }

@@ -28,9 +28,7 @@ NumberScene::NumberScene(std::unique_ptr<GameServices> services, Rng* rng)
   CreateUiRoot();
 }
 
-NumberScene::~NumberScene() {
-  if (inst_ == this) inst_ = nullptr;
-}
+NumberScene::~NumberScene() {}
 
 engine::Node& NumberScene::BuildScreen() {
   engine::Node& root = Root();
@@ -116,13 +114,11 @@ void NumberScene::OnGameKey(const engine::KeyEvent& key) {
 }
 
 void NumberScene::EnterGame() {
-  inst_ = this;
   manager_->Open();
 }
 
 void NumberScene::ExitGame() {
   manager_->Close();
-  if (inst_ == this) inst_ = nullptr;
 }
 
 void NumberScene::OnLanguageChanged() {

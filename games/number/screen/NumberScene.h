@@ -1,6 +1,6 @@
 #pragma once
 // The screen "Number": the number shoot-and-merge game. It owns the rules' controller while it is
-// open (reachable through Inst), builds the board and displays from the "Number" template, turns
+// open, builds the board and displays from the "Number" template, turns
 // presses, drags and releases over the board and the desktop keys into aiming and shots (or
 // hammer blows), and wires the buttons.
 #include <memory>
@@ -20,8 +20,6 @@ class NumberScene final : public GameScene {
   // Without services the screen talks to the box's own; without an Rng, the process-wide one.
   explicit NumberScene(std::unique_ptr<GameServices> services = nullptr, Rng* rng = nullptr);
   ~NumberScene() override;
-
-  static NumberScene* Inst() { return inst_; }
 
   NumberManager& Manager() { return *manager_; }
   NumberScreenView& View() { return *view_; }
@@ -50,8 +48,6 @@ class NumberScene final : public GameScene {
   engine::Node& BuildScreen();
   void WireButtons(engine::Node& screen);
   void WireTouches(engine::Node& screen);
-
-  static inline NumberScene* inst_ = nullptr;
 
   SchedulerTimer timer_;
   KeyGameStore<NumberGameData> store_;

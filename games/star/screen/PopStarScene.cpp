@@ -47,9 +47,7 @@ PopStarScene::PopStarScene(std::unique_ptr<GameServices> services, Rng* rng)
   CreateUiRoot();
 }
 
-PopStarScene::~PopStarScene() {
-  if (inst_ == this) inst_ = nullptr;
-}
+PopStarScene::~PopStarScene() {}
 
 engine::Node& PopStarScene::BuildScreen() {
   engine::Node& root = Root();
@@ -118,7 +116,6 @@ void PopStarScene::WireBoard(engine::Node& screen) {
 }
 
 void PopStarScene::EnterGame() {
-  inst_ = this;
   SetSymbols(store_.GetString(StarDefs::SymbolsKey) == "1");
   manager_->Open();
   WakeDecorations();
@@ -160,7 +157,6 @@ void PopStarScene::OnHover(engine::Vec2 design) {
 
 void PopStarScene::ExitGame() {
   manager_->Close();
-  if (inst_ == this) inst_ = nullptr;
 }
 
 bool PopStarScene::CloseOwnTopWindow() {

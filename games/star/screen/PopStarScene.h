@@ -1,6 +1,6 @@
 #pragma once
 // The screen "PopStar": the star-popping game. It owns the rules' controller for as long as it is
-// open (reachable through Inst), builds the board and its labels from the "PopStar" template,
+// open, builds the board and its labels from the "PopStar" template,
 // turns taps, the pointer and the keyboard cursor into taps and previews, and wires the buttons.
 #include <memory>
 #include <optional>
@@ -19,8 +19,6 @@ class PopStarScene final : public GameScene {
   // Without services the screen talks to the box's own; without an Rng, the process-wide one.
   explicit PopStarScene(std::unique_ptr<GameServices> services = nullptr, Rng* rng = nullptr);
   ~PopStarScene() override;
-
-  static PopStarScene* Inst() { return inst_; }
 
   StarManager& Manager() { return *manager_; }
   StarScreenView& View() { return *view_; }
@@ -55,8 +53,6 @@ class PopStarScene final : public GameScene {
   // board nobody touches ends up with nothing animating and the loop asleep.
   void WakeDecorations();
   void SetSymbols(bool on);
-
-  static inline PopStarScene* inst_ = nullptr;
 
   SchedulerTimer timer_;
   CookieStarStore store_;

@@ -26,10 +26,10 @@ void RevivePanel::OnReViveClick() {
   if (gameType != GameType::PopStar) return;
   SoundManager::Inst().PlayButton();
   const engine::NodeHandle self = GetNode().Handle();
-  shell_.ShowRewardAd(AdType::Revive, [self] {
-    PopStarScene* scene = PopStarScene::Inst();
-    if (scene == nullptr) return;
-    scene->Manager().OnReviveRewarded();
+  const engine::NodeHandle game = GameScene::RootHandle(GetNode());
+  shell_.ShowRewardAd(AdType::Revive, [self, game, &manager = manager_] {
+    if (!game) return;
+    manager.OnReviveRewarded();
     if (engine::Node* node = self.Get()) node->Destroy();
   });
 }

@@ -105,11 +105,11 @@ void StarPopPanel::OnFreeClick() {
   SoundManager::Inst().PlayButton();
   const StarPropType type = CurType;
   const engine::NodeHandle self = GetNode().Handle();
-  shell_.ShowRewardAd(OfferOf(type).advert, [self, type] {
+  const engine::NodeHandle game = GameScene::RootHandle(GetNode());
+  shell_.ShowRewardAd(OfferOf(type).advert, [self, game, type, &manager = manager_] {
     // The advert may answer on a later frame: the use is granted as long as the game is there.
-    PopStarScene* scene = PopStarScene::Inst();
-    if (scene == nullptr) return;
-    scene->Manager().UseProp(type, GetRewardType::RewardAD);
+    if (!game) return;
+    manager.UseProp(type, GetRewardType::RewardAD);
     if (engine::Node* node = self.Get()) node->Destroy();
   });
 }
