@@ -34,6 +34,10 @@ class NoServices final : public GameServices {
 
 }  // namespace
 
+CookieBlockStore StoreOf(const engine::Node& node) {
+  return CookieBlockStore(ServicesOf(node).CoinPurse());
+}
+
 GameServices& ServicesOf(const engine::Node& node) {
   if (GameScene* scene = GameScene::Of(node)) return scene->Services();
   engine::LogError("Tetris: a unit outside the block puzzle's screen asked for the box's services");

@@ -10,7 +10,6 @@
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/Purse.h"
 #include "ui/localisation/StringKey.h"
@@ -42,7 +41,7 @@ void BombWindowCtrl::Enable(const std::any& arg) {
   const int* id = std::any_cast<int>(&arg);
   shapeId_ = id != nullptr ? *id : 0;
   ++opening_;
-  if (Cookie::HasKey(CookieDefs::CookieBuy)) {
+  if (block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy)) {
     if (BtnFree != nullptr) BtnFree->GetNode().SetActive(false);
     if (BtnGoldCoin != nullptr) BtnGoldCoin->GetNode().SetActive(true);
     const bool short_ = block::ServicesOf(GetNode()).CoinPurse().Coins() < block::kBombCoinPrice;
@@ -78,7 +77,7 @@ void BombWindowCtrl::UseBomb(int shapeId, int opening) {
 
 void BombWindowCtrl::OnClickGoldCoin() {
   GameServices& services = block::ServicesOf(GetNode());
-  block::CookieBlockStore store(services.CoinPurse());
+  auto store = block::StoreOf(GetNode());
   if (!block::GameOverFlow(store).TrySpendCoins(block::kBombCoinPrice)) {
     services.ShowTipKey(StringKey::GoldCoinNoEnough);
     return;

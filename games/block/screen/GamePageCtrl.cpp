@@ -18,7 +18,6 @@
 #include "games/block/screen/RescueWindowCtrl.h"
 #include "games/block/screen/ScoreWindowCtrl.h"
 #include "games/block/screen/UIDefs.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/Purse.h"
@@ -129,11 +128,11 @@ void GamePageCtrl::PreparePage() {
   SetActive(GoImgLevel2, false);
   SetActive(TransReward, false);
   SetActive(GoLiBaoEffect, false);
-  if (!Cookie::HasKey(CookieDefs::CookieHighestScore)) {
-    Cookie::SetString(CookieDefs::CookieHighestScore, "0");
+  if (!block::StoreOf(GetNode()).HasKey(CookieDefs::CookieHighestScore)) {
+    block::StoreOf(GetNode()).SetString(CookieDefs::CookieHighestScore, "0");
   }
   if (BtnCloseAds != nullptr)
-    BtnCloseAds->GetNode().SetActive(!Cookie::HasKey(CookieDefs::CookieBuy));
+    BtnCloseAds->GetNode().SetActive(!block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy));
   RefreshBestText();
   OnEventGoldCoin();
   block::SetText(TxtRank, block::Text(StringKey::Rank));
@@ -178,11 +177,12 @@ int GamePageCtrl::ShownScore() const {
 
 void GamePageCtrl::RefreshBestText() {
   block::SetText(TxtHighestScore,
-                 block::Text(StringKey::BEST) + Cookie::GetString(CookieDefs::CookieHighestScore));
+                 block::Text(StringKey::BEST) +
+                     block::StoreOf(GetNode()).GetString(CookieDefs::CookieHighestScore));
 }
 
 void GamePageCtrl::GetData() {
-  block::CookieBlockStore store;
+  auto store = block::StoreOf(GetNode());
   std::optional<block::TetrisGameData> saved;
   if (GameDataManager::isLoadData()) saved = store.LoadGame();
   if (saved) {
@@ -206,21 +206,21 @@ void GamePageCtrl::OnEventRestartGame() {
   if (award_) award_->Reset();
   GetData();
   isNewRecord = false;
-  Cookie::SetString(CookieDefs::CookieScore, "0");
+  auto store = block::StoreOf(GetNode());
+  block::GameOverFlow(store).NewGame();
   block::SetText(TxtScore, Decimal(CurScore));
   UpdateLevel();
   SetPropTimes();
   for (engine::Node* img : {ImgUpdate, ImgRemove, ImgAdd}) {
     if (img != nullptr) img->SetGrey(false);
   }
-  Cookie::DeleteKey(CookieDefs::CookieRevive);
 }
 
 void GamePageCtrl::OnEventUpdateScore(const Vector3& /*pos*/, int score) {
   const int now = ShownScore() + score;
   block::SetText(TxtScore, std::to_string(now));
   UpdateLevel();
-  const int best = Cookie::GetStringAsInt(CookieDefs::CookieHighestScore);
+  const int best = block::StoreOf(GetNode()).GetStringAsInt(CookieDefs::CookieHighestScore);
   // The best itself is stored when the game is settled; a player without one gets no badge.
   if (!isNewRecord && best != 0 && best < now) {
     isNewRecord = true;
@@ -324,11 +324,11 @@ void GamePageCtrl::OnClickAdd() {
 }
 
 void GamePageCtrl::OnEventGameOver() {
-  block::CookieBlockStore store;
+  auto store = block::StoreOf(GetNode());
   block::GameOverFlow flow(store);
   const int score = ShownScore();
   const block::GameOverWindow next = flow.OnGameOver(score, counts);
-  if (score > Cookie::GetStringAsInt(CookieDefs::CookieHighestScore)) {
+  if (score > block::StoreOf(GetNode()).GetStringAsInt(CookieDefs::CookieHighestScore)) {
     block::SetText(TxtHighestScore, block::Text(StringKey::BEST) + std::to_string(score));
   }
   if (next == block::GameOverWindow::Score) {

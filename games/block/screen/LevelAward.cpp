@@ -15,7 +15,6 @@
 #include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/GamePageCtrl.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/Purse.h"
 

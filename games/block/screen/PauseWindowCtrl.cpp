@@ -6,7 +6,6 @@
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
@@ -56,15 +55,15 @@ void PauseWindowCtrl::Disable() {
 }
 
 void PauseWindowCtrl::ShowSoundIcon() {
-  const bool on = Cookie::GetString(CookieDefs::isOpenAudio) != "0";
+  const bool on = block::StoreOf(GetNode()).GetString(CookieDefs::isOpenAudio) != "0";
   if (ImgSound != nullptr) {
     ImgSound->SetTexture(block::SpritePath(on ? "Images/icon_yl" : "Images/icon_yl_gb"));
   }
 }
 
 void PauseWindowCtrl::OnClickSound() {
-  const bool on = Cookie::GetString(CookieDefs::isOpenAudio) != "0";
-  Cookie::SetString(CookieDefs::isOpenAudio, on ? "0" : "1");
+  const bool on = block::StoreOf(GetNode()).GetString(CookieDefs::isOpenAudio) != "0";
+  block::StoreOf(GetNode()).SetString(CookieDefs::isOpenAudio, on ? "0" : "1");
   if (on) {
     SoundManager::Inst().PauseSound();
   } else {

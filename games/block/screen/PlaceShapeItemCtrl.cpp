@@ -9,7 +9,6 @@
 #include "games/block/screen/ShapeBlockItemCtrl.h"
 #include "games/block/screen/ShapeItemCtrl.h"
 #include "games/block/screen/UIDefs.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 
 namespace gb {
@@ -113,7 +112,7 @@ void PlaceShapeItemCtrl::OnEnable() {
 
 void PlaceShapeItemCtrl::OnDisable() {
   listeners_.Detach();
-  Cookie::SetString(CookieDefs::lastGame, "1");
+  block::StoreOf(GetNode()).SetString(CookieDefs::lastGame, "1");
   if (started_) {
     started_ = false;
     block::ServicesOf(GetNode()).GameEnd();

@@ -13,7 +13,6 @@
 #include "games/block/screen/RescueWindowCtrl.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/Purse.h"
 #include "ui/localisation/StringKey.h"
@@ -117,7 +116,7 @@ const ComponentPathTable* PropWindowCtrl::ComponentPaths() const {
 void PropWindowCtrl::Init(const PropData& d) {
   data = d;
   ++opening_;
-  const bool adsRemoved = Cookie::HasKey(CookieDefs::CookieBuy);
+  const bool adsRemoved = block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy);
   if (BtnBuyFree != nullptr) BtnBuyFree->GetNode().SetActive(adsRemoved);
   if (BtnGoldCoin != nullptr) BtnGoldCoin->GetNode().SetActive(!adsRemoved);
   if (BtnFree != nullptr) BtnFree->GetNode().SetActive(!adsRemoved);
@@ -181,7 +180,7 @@ void PropWindowCtrl::Grant(const PropData& paid, GetRewardType rewardType, int o
 
 void PropWindowCtrl::OnClickGoldCoin() {
   GameServices& services = block::ServicesOf(GetNode());
-  block::CookieBlockStore store(services.CoinPurse());
+  auto store = block::StoreOf(GetNode());
   if (!block::GameOverFlow(store).TrySpendCoins(block::kPropCoinPrice)) {
     services.ShowTipKey(StringKey::GoldCoinNoEnough);
     return;

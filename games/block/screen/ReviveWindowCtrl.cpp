@@ -10,7 +10,6 @@
 #include "games/block/screen/SettleWindowCtrl.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "ui/localisation/StringKey.h"
 #include "ui/manager/UIEvents.h"
@@ -36,9 +35,9 @@ const ComponentPathTable* ReviveWindowCtrl::ComponentPaths() const {
 
 void ReviveWindowCtrl::Enable() {
   ++opening_;
-  block::CookieBlockStore store;
+  auto store = block::StoreOf(GetNode());
   block::GameOverFlow(store).ReviveShown();
-  if (Cookie::HasKey(CookieDefs::CookieBuy)) {
+  if (block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy)) {
     if (ImgAds != nullptr) ImgAds->SetActive(false);
     if (TxtFree != nullptr) TxtFree->GetNode().SetPosition({0, 6});
   }
@@ -70,7 +69,7 @@ void ReviveWindowCtrl::Revive(int opening) {
 }
 
 void ReviveWindowCtrl::OnClickFree() {
-  if (Cookie::HasKey(CookieDefs::CookieBuy)) {
+  if (block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy)) {
     Revive(opening_);
     return;
   }

@@ -2,13 +2,13 @@
 
 #include "engine/time/Scheduler.h"
 #include "games/block/rules/GameOverFlow.h"
+#include "games/block/screen/BlockServices.h"
 #include "games/block/screen/BlockText.h"
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/ReviveWindowCtrl.h"
 #include "games/block/screen/SettleWindowCtrl.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/StringKey.h"
@@ -32,7 +32,7 @@ void ScoreWindowCtrl::Enable() {
   block::SetText(TxtNoSpace, block::Text(StringKey::NoSpace));
   block::SetText(TxtTitle, block::Text(StringKey::GameOver));
   SoundManager::Inst().PlaySound("Tetris", "lose");
-  block::SetText(TxtScore, Cookie::GetString(CookieDefs::CookieScore));
+  block::SetText(TxtScore, block::StoreOf(GetNode()).GetString(CookieDefs::CookieScore));
   engine::MainScheduler().CancelOwner(this);
   engine::MainScheduler().After(kShowSeconds, this, [this] { Next(); });
   block::PlayWindowIn(GetNode());
@@ -44,7 +44,7 @@ void ScoreWindowCtrl::Disable() {
 
 void ScoreWindowCtrl::Next() {
   Close();
-  block::CookieBlockStore store;
+  auto store = block::StoreOf(GetNode());
   if (block::GameOverFlow(store).AfterScore() == block::AfterScoreWindow::Settle) {
     SettleWindowCtrl::Show();
   } else {

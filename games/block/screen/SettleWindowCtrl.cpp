@@ -10,7 +10,6 @@
 #include "games/block/screen/CookieBlockStore.h"
 #include "games/block/screen/UIDefs.h"
 #include "games/block/screen/WindowMotion.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/Purse.h"
 #include "resources/SoundManager.h"
@@ -65,13 +64,13 @@ const ComponentPathTable* SettleWindowCtrl::ComponentPaths() const {
 void SettleWindowCtrl::Enable() {
   ++opening_;
   coins_.SetLayer(&GetNode());
-  block::CookieBlockStore store(block::ServicesOf(GetNode()).CoinPurse());
+  auto store = block::StoreOf(GetNode());
   result_ = block::GameOverFlow(store).Settle();
   block::ServicesOf(GetNode()).ShowInsert();
   SetActive(GoRecord1, false);
   SetActive(GoRecord2, false);
   block::ServicesOf(GetNode()).SwitchBgMusic(100);
-  const bool adsRemoved = Cookie::HasKey(CookieDefs::CookieBuy);
+  const bool adsRemoved = block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy);
   SetActive(BtnCloseAds, !adsRemoved);
   SetActive(ImgAds, !adsRemoved);
 
@@ -93,7 +92,7 @@ void SettleWindowCtrl::Enable() {
   SetActive(BtnBonus, true);
   SetActive(BtnRestart, false);
   SoundManager::Inst().PlaySound("Tetris", "firework", true);
-  if (Cookie::HasKey(CookieDefs::CookieLogin) && result_.score >= 100) {
+  if (block::StoreOf(GetNode()).HasKey(CookieDefs::CookieLogin) && result_.score >= 100) {
     block::ServicesOf(GetNode()).PostScore(result_.score);
   }
   HookButtons();
@@ -168,7 +167,7 @@ void SettleWindowCtrl::PayBonus(int opening) {
 }
 
 void SettleWindowCtrl::OnClickBonus() {
-  if (Cookie::HasKey(CookieDefs::CookieBuy)) {
+  if (block::StoreOf(GetNode()).HasKey(CookieDefs::CookieBuy)) {
     PayBonus(opening_);
     return;
   }

@@ -9,7 +9,6 @@
 #include "games/block/screen/BlockLook.h"
 #include "games/block/screen/BlockUnits.h"
 #include "games/block/screen/StartupComponent.h"
-#include "persistence/Cookie.h"
 #include "persistence/CookieDefs.h"
 #include "persistence/GameDataManager.h"
 #include "resources/SoundManager.h"
