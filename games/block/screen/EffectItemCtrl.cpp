@@ -1,13 +1,7 @@
 #include "games/block/screen/EffectItemCtrl.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/EventDefs.h"
 #include "core/ModuleDefs.h"
-#include "engine/base/Log.h"
-#include "engine/device/ResourceRoot.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NodeTweens.h"
 #include "games/block/rules/BlockDefs.h"
@@ -17,6 +11,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/SoundManager.h"
 #include "ui/localisation/LanguageTable.h"
+#include "ui/localisation/ModuleTexts.h"
 #include "ui/localisation/StringDefs.h"
 
 namespace gb {
@@ -125,20 +120,8 @@ namespace {
 
 // The praise words are pictures of words in the game, not keys of the box's table, so they have a
 // small 14-language table of their own beside the block puzzle's resources.
-LanguageTable LoadPraiseTable() {
-  const std::filesystem::path file = engine::ResourceRoot() / "BuildOut/Tetris/Data/praise.json";
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  LanguageTable table = LanguageTable::Parse(text.str());
-  if (table.RowCount() == 0)
-    engine::LogError("【EffectItemCtrl】cannot read the praise words in " + file.string());
-  return table;
-}
-
 const LanguageTable& PraiseTable() {
-  static const LanguageTable table = LoadPraiseTable();
-  return table;
+  return ModuleTable("Tetris", "praise.json");
 }
 
 }  // namespace
