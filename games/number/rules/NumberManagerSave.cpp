@@ -1,4 +1,4 @@
-// The number game's screen lifecycle, new game, first-game guide, saving and continuing.
+// NumberManager: the screen lifecycle, new game, first-game guide, saving and continuing.
 #include <string>
 
 #include "engine/base/Log.h"

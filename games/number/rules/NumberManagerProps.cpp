@@ -1,6 +1,4 @@
-// The number game's props (hammer and refresh), the gift of ten coins and the purse.
-#include <algorithm>
-#include <limits>
+// NumberManager: the props (hammer and refresh), the gift of ten coins and the purse.
 #include <string>
 
 #include "engine/base/Log.h"
