@@ -18,6 +18,7 @@
 #include "resources/TemplateManager.h"
 #include "shell/ComSetCtrl.h"
 #include "shell/ComTipBox.h"
+#include "shell/GameCatalogue.h"
 #include "shell/FocusKeys.h"
 #include "shell/HomeStartup.h"
 #include "shell/HomeView.h"
@@ -126,9 +127,8 @@ void PopStarHome::OpenTipBox(std::function<void()> action1, std::function<void()
     box->InitButton(StringKey::ContinueGame, StringKey::Restart);
     box->SafeChoiceIsConfirm(true);
     // The question's band shows the game it is about, as the box's home does.
-    for (const HomeGameSlot& game : kHomeGames) {
-      if (game.type == GameType::PopStar) box->ShowIcon(look::HomeSprite(game.icon));
-    }
+    if (const GameEntry* game = FindGame(GameType::PopStar))
+      box->ShowIcon(look::HomeSprite(game->cardArt));
   }
 }
 
