@@ -1,7 +1,7 @@
 #pragma once
 // The game box's home ("Home"): the first screen and the one every game returns to. It starts the
-// shared services, shows the purse and the registered games on a paged list, asks whether to continue a
-// saved game, and holds the music and sound switches.
+// shared services, shows the purse and the registered games on a paged list, asks whether to
+// continue a saved game, and holds the music and sound switches.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -115,8 +115,8 @@ void BuildPages(engine::Node& root, HomeView& view, AnimeControl& strip) {
   viewport.SetSize(kViewport);
   engine::Node& pages = *viewport.CreateChild("Pages");
   const auto cards = HomeCards();
-  const int pageCount = std::max(
-      kMinPages, (static_cast<int>(cards.size()) + kSlotsPerPage - 1) / kSlotsPerPage);
+  const int pageCount =
+      std::max(kMinPages, (static_cast<int>(cards.size()) + kSlotsPerPage - 1) / kSlotsPerPage);
   std::size_t game = 0;
   for (int p = 0; p < pageCount; ++p) {
     engine::Node& page = *pages.CreateChild("Page" + std::to_string(p));

@@ -28,7 +28,8 @@ CounterScene::CounterScene(std::unique_ptr<GameServices> services)
   engine::Node& root = Root();
   look::AddRect(root, "Background", {0, 0}, {750, 1334}, look::kPanel, 0);
   count_ = &look::AddLabel(root, "Count", {0, 200}, {600, 120}, 80, look::kInk, true);
-  engine::Node& button = look::AddRaised(root, "AddCoin", {0, -100}, {300, 140}, look::kAccentJump, 40);
+  engine::Node& button =
+      look::AddRaised(root, "AddCoin", {0, -100}, {300, 140}, look::kAccentJump, 40);
   look::AddSprite(button, "Coin", {0, 0}, {96, 96}, "UI/coin");
   button.Add<engine::Button>().onClick = [this] { Touch(); };
   CreateUiRoot();
