@@ -55,6 +55,9 @@ std::map<std::string, std::set<char32_t>> CharactersByLanguage() {
   // Scores, counts and times are written with these.
   for (const char* code : kLanguages)
     for (char32_t cp = 0x20; cp < 0x7F; ++cp) out[code].insert(cp);
+  // The shaper draws Thai SARA AM as NIKHAHIT and SARA AA, and looks those two up.
+  for (auto& [language, codepoints] : out)
+    if (codepoints.count(U'\u0E33')) codepoints.insert({U'\u0E4D', U'\u0E32'});
   return out;
 }
 

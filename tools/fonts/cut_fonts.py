@@ -22,6 +22,9 @@ import tempfile
 
 LANGUAGES = ("CN", "EN", "JP", "KO", "FR", "DE", "RU", "EL", "VI", "ES", "IT", "TR", "TW", "TH")
 ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
+# Characters the shaper splits before it looks glyphs up: the font must map the parts too (Thai
+# SARA AM is drawn as NIKHAHIT and SARA AA; without them it shows as a gap).
+SHAPED_AS = {"\u0e33": "\u0e4d\u0e32"}
 
 # (file written, source below the font folder, face inside a collection, languages whose
 # characters it keeps; None keeps every language's). engine/text/ShippedFonts.cpp names the same
@@ -73,6 +76,7 @@ def characters_for(languages, by_language):
     chosen = set(ASCII)
     for code in languages or LANGUAGES:
         chosen |= by_language[code]
+    chosen |= {part for character in list(chosen) for part in SHAPED_AS.get(character, "")}
     chosen -= {"\n", "\r", "\t"}
     return "".join(sorted(chosen))
 
