@@ -164,7 +164,7 @@ void CommonFailPanel::OnReceiveAgainClick() {
   engine::NodeHandle self = GetNode().Handle();
   const int coins = AdCoin;
   const GameType type = gameType;
-  AdManager::Inst().ShowRewardAd(AdGameOf(type), AdType::MultipleGoldCoin, [self, coins, type] {
+  AdManager::Inst().ShowRewardAd(AdGameOf(type), AdType::MultipleGoldCoin, [self, coins] {
     // The reward is the player's even when the panel has gone meanwhile.
     engine::Node* node = self.Get();
     CommonFailPanel* panel = node != nullptr ? node->Get<CommonFailPanel>() : nullptr;
