@@ -21,15 +21,17 @@ const onScreen = (node) => node && node.activeInHierarchy && Math.abs(node.world
 // come to rest after their entrance.
 export async function settledHome(page) {
   let last = "";
+  let stillFor = 0;
   let dump;
   await until(page, (t) => {
     if (t.scene !== "Home" || find(t, "HostAdvert") || !find(t, "SetTall/CoinChip/CoinText")) return false;
     const cards = findAll(t, (n) => n.path.endsWith("/Place/Card"))
       .map((n) => n.world.map(Math.round).join(",")).join(" ");
-    const still = cards === last;
+    // The cards wait a moment before they slide in: still over several looks, not two.
+    stillFor = cards === last ? stillFor + 1 : 0;
     last = cards;
     dump = t;
-    return still;
+    return stillFor >= 6;
   }, "the home, settled", 30000);
   return dump;
 }
