@@ -25,4 +25,4 @@ command -v npm >/dev/null || install nodejs npm
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-exec node --test --test-concurrency=1 --test-reporter=spec "$@" suite/
+exec node --test --test-concurrency=1 "$@" suite/
